@@ -19,7 +19,8 @@
 using tidewell::test::LocalHttpServer;
 using tidewell::test::UpdateReply;
 
-namespace {
+namespace
+{
 
 std::string ReadFile(const std::string& path)
 {
@@ -35,8 +36,8 @@ protected:
     void SetUp() override
     {
         // The machine's proxy settings must not reroute requests to the local servers.
-        for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
-                                 "no_proxy", "NO_PROXY"})
+        for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                                 "ALL_PROXY", "no_proxy", "NO_PROXY"})
             unsetenv(name);
         info.productCode = "TIDEWELL";
         info.currentVersion = "1.2.3";
@@ -49,7 +50,8 @@ protected:
 
     static void PointAt(int port, const std::string& host = "127.0.0.1")
     {
-        const std::string url = "http://" + host + ":" + std::to_string(port) + "/update-product-info/update.php";
+        const std::string url =
+            "http://" + host + ":" + std::to_string(port) + "/update-product-info/update.php";
         setenv("TIDEWELL_UPDATE_URL", url.c_str(), 1);
     }
 
@@ -62,7 +64,8 @@ protected:
 
 TEST_F(UpdateCheck, RequestAndReplyGiveVersionAddressAndNotes)
 {
-    LocalHttpServer server([](const LocalHttpServer::Request&, int) { return LocalHttpServer::Ok(UpdateReply()); });
+    LocalHttpServer server([](const LocalHttpServer::Request&, int)
+                           { return LocalHttpServer::Ok(UpdateReply()); });
     PointAt(server.port());
     session->fetchUpdateInfo();
 
@@ -75,7 +78,8 @@ TEST_F(UpdateCheck, RequestAndReplyGiveVersionAddressAndNotes)
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].requestLine,
-              "GET /update-product-info/update.php?action=getinfo&product=TIDEWELL&versioncur=1.2.3&lang=en HTTP/1.1");
+              "GET /update-product-info/update.php?action=getinfo&product=TIDEWELL&versioncur=1.2.3&lang=en "
+              "HTTP/1.1");
     EXPECT_EQ(requests[0].header("User-Agent"), "Mozilla/5.0");
     EXPECT_EQ(requests[0].header("Accept-Language"), "zh-CN,en,*");
     EXPECT_EQ(requests[0].header("Accept"), "<absent>");
@@ -91,13 +95,16 @@ TEST_F(UpdateCheck, EachRetryStartsFromAnEmptyReply)
 {
     // The first answer promises more than it sends and hangs up; the retry gets the whole reply.
     const std::string good = UpdateReply();
-    LocalHttpServer server([&good](const LocalHttpServer::Request&, int index) {
-        if (index == 0)
-            return LocalHttpServer::Response{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(good.size())
-                                                 + "\r\nConnection: close\r\n\r\n" + good.substr(0, 120),
-                                             false};
-        return LocalHttpServer::Ok(good);
-    });
+    LocalHttpServer server(
+        [&good](const LocalHttpServer::Request&, int index)
+        {
+            if (index == 0)
+                return LocalHttpServer::Response{
+                    "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(good.size()) +
+                        "\r\nConnection: close\r\n\r\n" + good.substr(0, 120),
+                    false};
+            return LocalHttpServer::Ok(good);
+        });
     PointAt(server.port());
     session->fetchUpdateInfo();
     EXPECT_EQ(server.requests().size(), 2u);
@@ -112,7 +119,8 @@ TEST_F(UpdateCheck, BadRepliesFailTheCheck)
          {good.substr(0, good.size() - 30), std::string("<upd:ProductInfo><upd:ProductCode>X"),
           UpdateReply({{"DownloadURL", "<omit>"}})})
     {
-        LocalHttpServer server([&body](const LocalHttpServer::Request&, int) { return LocalHttpServer::Ok(body); });
+        LocalHttpServer server([&body](const LocalHttpServer::Request&, int)
+                               { return LocalHttpServer::Ok(body); });
         PointAt(server.port());
         info.state = 0;
         info.downloadUrl = "kept";
@@ -125,13 +133,14 @@ TEST_F(UpdateCheck, BadRepliesFailTheCheck)
 TEST_F(UpdateCheck, TransferFailuresReportCurlsText)
 {
     // An error page, a body that always stops short, and a port where nobody listens.
-    LocalHttpServer failing([](const LocalHttpServer::Request&, int) {
-        return LocalHttpServer::Status(500, "<upd:ProductInfo/>");
-    });
-    LocalHttpServer shortBody([](const LocalHttpServer::Request&, int) {
-        return LocalHttpServer::Response{"HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n<a>",
-                                         false};
-    });
+    LocalHttpServer failing([](const LocalHttpServer::Request&, int)
+                            { return LocalHttpServer::Status(500, "<upd:ProductInfo/>"); });
+    LocalHttpServer shortBody(
+        [](const LocalHttpServer::Request&, int)
+        {
+            return LocalHttpServer::Response{
+                "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n<a>", false};
+        });
     int closedPort = 0;
     {
         LocalHttpServer probe([](const LocalHttpServer::Request&, int) { return LocalHttpServer::Ok(""); });
@@ -156,7 +165,10 @@ TEST_F(UpdateCheck, TransferFailuresReportCurlsText)
 
 TEST_F(UpdateCheck, SilentServerTimesOutAfterThreeAttempts)
 {
-    LocalHttpServer silent([](const LocalHttpServer::Request&, int) { return LocalHttpServer::Response{"", true}; });
+    LocalHttpServer silent(
+        [](const LocalHttpServer::Request&, int) {
+            return LocalHttpServer::Response{"", true};
+        });
     PointAt(silent.port());
     const auto start = std::chrono::steady_clock::now();
     session->fetchUpdateInfo();
@@ -169,7 +181,8 @@ TEST_F(UpdateCheck, SilentServerTimesOutAfterThreeAttempts)
 
 TEST_F(UpdateCheck, HttpProxyCarriesEscapedCredentials)
 {
-    LocalHttpServer proxy([](const LocalHttpServer::Request&, int) { return LocalHttpServer::Ok(UpdateReply()); });
+    LocalHttpServer proxy([](const LocalHttpServer::Request&, int)
+                          { return LocalHttpServer::Ok(UpdateReply()); });
     PointAt(80, "update.invalid");
     session->setProxy(CurlSession::ProxyHttp, "127.0.0.1", proxy.port(), "us@er", "p:ss word");
     session->fetchUpdateInfo();
@@ -177,17 +190,20 @@ TEST_F(UpdateCheck, HttpProxyCarriesEscapedCredentials)
 
     const auto requests = proxy.requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].requestLine.rfind("GET http://update.invalid/update-product-info/update.php?", 0), 0u)
+    EXPECT_EQ(requests[0].requestLine.rfind("GET http://update.invalid/update-product-info/update.php?", 0),
+              0u)
         << requests[0].requestLine;
     // Basic base64("us@er:p:ss word"): the escaped pair arrives as the user's own text.
     EXPECT_EQ(requests[0].header("Proxy-Authorization"), "Basic dXNAZXI6cDpzcyB3b3Jk");
-    EXPECT_NE(ReadFile(session->log().path()).find("set proxy[127.0.0.1:" + std::to_string(proxy.port()) + "]"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadFile(session->log().path()).find("set proxy[127.0.0.1:" + std::to_string(proxy.port()) + "]"),
+        std::string::npos);
 }
 
 TEST_F(UpdateCheck, ProxySettingsSurviveAHandleResetAndCanBeSwitchedOff)
 {
-    LocalHttpServer server([](const LocalHttpServer::Request&, int) { return LocalHttpServer::Ok(UpdateReply()); });
+    LocalHttpServer server([](const LocalHttpServer::Request&, int)
+                           { return LocalHttpServer::Ok(UpdateReply()); });
     int deadPort = 0;
     {
         LocalHttpServer probe([](const LocalHttpServer::Request&, int) { return LocalHttpServer::Ok(""); });
@@ -207,7 +223,8 @@ TEST_F(UpdateCheck, ProxySettingsSurviveAHandleResetAndCanBeSwitchedOff)
     session->setProxy(7, "proxy.example", 8080, "", "");
     EXPECT_EQ(session->proxyType(), CurlSession::ProxyNone);
     EXPECT_TRUE(session->proxyHost().empty());
-    EXPECT_NE(ReadFile(session->log().path()).find("[unknow proxy type ][7] [proxy.example:8080]"), std::string::npos);
+    EXPECT_NE(ReadFile(session->log().path()).find("[unknow proxy type ][7] [proxy.example:8080]"),
+              std::string::npos);
     session->fetchUpdateInfo();
     EXPECT_EQ(info.state, UpdateStateNewer) << info.errorText;
     EXPECT_EQ(server.requests().size(), 1u);
@@ -225,9 +242,9 @@ TEST_F(UpdateCheck, UntrustedHttpsServerFailsTheTransfer)
     const QString dir = home.path();
     QProcess make;
     make.setWorkingDirectory(dir);
-    make.start(QStringLiteral(TIDEWELL_OPENSSL), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
-                                                  "key.pem", "-out", "cert.pem", "-days", "1", "-subj",
-                                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    make.start(QStringLiteral(TIDEWELL_OPENSSL),
+               {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "key.pem", "-out", "cert.pem",
+                "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
     ASSERT_TRUE(make.waitForFinished(60000));
     ASSERT_EQ(make.exitCode(), 0);
 
@@ -239,8 +256,9 @@ TEST_F(UpdateCheck, UntrustedHttpsServerFailsTheTransfer)
     QProcess tls;
     tls.setWorkingDirectory(dir);
     tls.setProcessChannelMode(QProcess::MergedChannels);
-    tls.start(QStringLiteral(TIDEWELL_OPENSSL), {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port),
-                                                 "-cert", "cert.pem", "-key", "key.pem", "-www"});
+    tls.start(QStringLiteral(TIDEWELL_OPENSSL),
+              {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port), "-cert", "cert.pem", "-key",
+               "key.pem", "-www"});
     QByteArray output;
     while (!output.contains("ACCEPT") && tls.waitForReadyRead(10000))
         output += tls.readAll();
