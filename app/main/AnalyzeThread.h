@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QThread>
+
+#include <cstdint>
+#include <vector>
+
+class CAnalyReport;
+class CDuplicate;
+class CMainUI;
+class CMusicLink;
+class CMusicObj;
+struct MusicInfo;
+
+// One problem track found by the scoring loop, as it is handed to a result page.
+struct ProblemTrack
+{
+    CMusicObj* track = nullptr;
+    int absence = 0;
+    int state = 0;
+    int64_t repeatId = 0;
+    int index = 0;
+};
+
+// Scores the loaded library on its own thread and sorts every problem track onto the report page
+// (or, in a duplicate run, onto the duplicate view).
+//
+// The pages are GUI-thread widgets: the loop never calls them. It collects the problem tracks and
+// posts them to the window in batches, in order, and always before its SandUpdataReport, so the
+// pages hold every track of a run when the score screen is built. Nothing here waits for the GUI
+// thread, so the window may wait for this thread at any time.
+class CAnalyzeThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    CAnalyzeThread(CMainUI* owner, CAnalyReport* report, CDuplicate* duplicate, CMusicLink* link);
+    ~CAnalyzeThread() override;
+
+    // The run generation the next run belongs to; set by the window before start().
+    void SetGeneration(unsigned generation) { m_uGeneration = generation; }
+
+    // The penalty of one track in the scoring loop: duplicate runs count a duplicate as a whole
+    // track; otherwise a missing file counts a quarter and nothing else, and each of missing
+    // artwork, artist and album a quarter, each only when the mask asks for it.
+    static double TrackPenalty(int absence, int mask, bool duplicateRun);
+
+    // After a duplicate-engine scan: fills the duplicate view with the engine's groups (GUI thread).
+    void LoadDuplicateGroups();
+
+signals:
+    void UpdateProcess(int progress);
+    void SandUpdataReport(unsigned generation);
+    void StartFixAll(const QString& text, const QString& text2, int code, int value);
+
+protected:
+    void run() override;
+
+private:
+    void Flush(std::vector<ProblemTrack>& batch, bool duplicateRun);
+
+    CAnalyReport* m_pReport = nullptr;
+    CDuplicate* m_pDuplicate = nullptr;
+    CMusicLink* m_pMusicLink = nullptr;
+    CMainUI* m_pOwner = nullptr;
+    unsigned m_uGeneration = 0;
+};
