@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Packs the report archive "<Picture folder>/report.7z": the iTunes library file the host uses,
+// then the data folder's "*.log", "*.ini" and "*.dat" files, newest first. The logs the program
+// keeps open and the settings file go in as temporary "Gorvane_" copies (the settings copy
+// without the proxy password). The archiver, `7z a <archive> <files...>`, runs as an
+// asynchronous process so the GUI thread never waits on it; done() comes once, whatever the
+// archiver did (missing, failed or fine). Lives on the GUI thread.
+class CBugReportPackage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CBugReportPackage(QObject* parent = nullptr);
+    // A running archiver is killed; the copies are removed.
+    ~CBugReportPackage() override;
+
+    // Removes a leftover archive and leftover copies, makes the copies and starts the archiver.
+    // Connect to done() first: it comes from within Start when the archiver cannot start.
+    void Start();
+    bool IsDone() const { return m_bDone; }
+    QString ArchivePath() const { return m_strArchive; }
+    // The archiver's arguments as started: "a", the archive, the files.
+    QStringList Arguments() const { return m_arguments; }
+    // Removes the temporary copies. Only after done(): the archiver reads them.
+    void RemoveCopies();
+
+    // The prefix of the temporary copies in the data folder.
+    static QString CopyPrefix() { return QStringLiteral("Gorvane_"); }
+
+signals:
+    void done();
+
+private:
+    void Finish();
+
+    QProcess* m_pProcess = nullptr; // child
+    QString m_strArchive;
+    QStringList m_arguments;
+    QStringList m_copies;
+    bool m_bDone = false;
+};
