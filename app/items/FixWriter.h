@@ -13,16 +13,18 @@
 class CMusicLink;
 class CMusicObj;
 
-// Writes the answers of a fix run and the user's checks and moves (the action bits of a song's
-// state: the report's ticks and moves, the duplicate view's ticks, removals and restores) into the
-// library on a thread of its own, in the order they were handed over, so the GUI thread never
-// waits on the database. Writes that queue up meanwhile go in one transaction.
-// Whatever must follow the writes (the end of a run) is queued behind them and comes back to the
-// GUI thread.
+// Writes the answers of a fix run and the user's own changes (checks and moves, which are the
+// action bits of a song's state: the report's ticks and moves, the duplicate view's ticks, removals
+// and restores; tag edits and artwork choices) into the library on a thread of its own, in the
+// order they were handed over, so the GUI thread never waits on the database. Writes that queue up
+// meanwhile go in one transaction. Whatever must follow the writes (the end of a run, the editor's
+// answer to a save) is queued behind them and comes back to the GUI thread.
+// The report page owns the writer and hands it to the tag editor, the artwork pop-up and the
+// duplicate view.
 //
-// Threading: Modify, ChangeState, ChangeAllStates, Then and SetLink on the GUI thread; IsIdle and
-// WaitIdle on any thread but the writer's. The link and the tracks must outlive the writes queued for them:
-// wait before they go.
+// Threading: Modify, Edit, SelectArtwork, ChangeState, ChangeAllStates, Then and SetLink on the GUI
+// thread; IsIdle and WaitIdle on any thread but the writer's. The link and the tracks must outlive
+// the writes queued for them: wait before they go.
 class CFixWriter : public QObject
 {
     Q_OBJECT
@@ -33,8 +35,13 @@ public:
     ~CFixWriter() override;
 
     void SetLink(CMusicLink* link) { m_link = link; }
-    // Queues one song's edit (the mask and texts of CMusicLink::ModifyMusicInfo).
+    // Queues one song's fix answer (the mask and texts of CMusicLink::ModifyMusicInfo).
     void Modify(CMusicObj* track, int mask, const QStringList& values);
+    // Queues the user's own edit of one song, the same way; done gets the library's answer on the
+    // GUI thread once the edit is committed (or has failed).
+    void Edit(CMusicObj* track, int mask, const QStringList& values, std::function<void(int)> done);
+    // Queues the user's choice of one of a song's artwork candidates (CMusicLink::SelectArtwork).
+    void SelectArtwork(CMusicObj* track, int index);
     // Queues a change of one song's action bits: those of clear leave its state, those of set join
     // it, read and written on the writer's thread so changes queued together all hold.
     void ChangeState(CMusicObj* track, int clear, int set);
@@ -47,7 +54,7 @@ public:
     // every 50 ms).
     bool WaitIdle(const std::function<bool()>& stopped = {});
     // Drops the fix answers and barriers not yet begun and waits for the batch under way and the
-    // state changes, which are the user's own choices and stay.
+    // user's own changes, which stay.
     void Discard();
 
 signals:
@@ -58,7 +65,9 @@ private:
     enum class EJob
     {
         Barrier,   // then
-        Modify,    // track, mask, values
+        Modify,    // track, mask, values: a fix answer
+        Edit,      // track, mask, values, done: the user's edit
+        Artwork,   // track, set (the candidate's index)
         State,     // track, mask (bits to clear), set
         AllStates, // mask (bits), set (0 or 1)
     };
@@ -70,10 +79,13 @@ private:
         int set = 0;
         QStringList values;
         std::function<void()> then;
+        std::function<void(int)> done; // the answer of an edit
     };
 
     void Push(Job job);
     void Run();
+    // Runs call on the GUI thread once the batch before it has let go of the lock.
+    void PostBack(std::function<void()> call);
     // The library's answer to one write.
     int Write(CMusicLink* link, const Job& job) const;
 
