@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -299,7 +300,67 @@ QString CheckLeftDatabase(const QString& path)
     return invalid;
 }
 
-bool ClearLeftovers(const LeftoverPlaces& places)
+namespace
+{
+
+// Answers, from the working database, where a removal belongs (CRecycleBin::RowSays). Opened
+// read-only and only when the file is there; a database it cannot read says nothing.
+class RemovalRows
+{
+public:
+    explicit RemovalRows(const QString& path)
+    {
+        sqlite3* raw = nullptr;
+        if (!QFileInfo(path).isFile() || sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                                                         SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        {
+            sqlite3_close_v2(raw);
+            return;
+        }
+        m_db.reset(raw);
+        // Paths are the system's own bytes, kept as text: compared as bytes.
+        m_removed = prepare("SELECT 1 FROM TracksTable WHERE CAST(TrashPath AS BLOB) = ?1 LIMIT 1");
+        m_atPlace = prepare("SELECT 1 FROM TracksTable WHERE CAST(Location AS BLOB) = ?1 LIMIT 1");
+    }
+
+    CRecycleBin::RowSays operator()(const QByteArray& origin, const QByteArray& copy)
+    {
+        if (holds(m_removed.get(), copy))
+            return CRecycleBin::RowSays::Removed;
+        if (holds(m_atPlace.get(), origin))
+            return CRecycleBin::RowSays::AtPlace;
+        return CRecycleBin::RowSays::Unknown;
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    Statement prepare(const char* sql)
+    {
+        sqlite3_stmt* raw = nullptr;
+        if (m_db && sqlite3_prepare_v2(m_db.get(), sql, -1, &raw, nullptr) != SQLITE_OK)
+            raw = nullptr;
+        return Statement(raw, &sqlite3_finalize);
+    }
+
+    static bool holds(sqlite3_stmt* stmt, const QByteArray& value)
+    {
+        if (!stmt)
+            return false;
+        sqlite3_reset(stmt);
+        sqlite3_bind_blob(stmt, 1, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        return sqlite3_step(stmt) == SQLITE_ROW;
+    }
+
+    DbHandle m_db;
+    // Declared after the handle: finalized before it closes.
+    Statement m_removed{nullptr, &sqlite3_finalize};
+    Statement m_atPlace{nullptr, &sqlite3_finalize};
+};
+
+} // namespace
+
+LeftoverReport ClearLeftovers(const LeftoverPlaces& places)
 {
     static constexpr char kCopyPrefix[] = ".tidewell-copy-";
     const auto folderOf = [](const QString& file)
@@ -323,7 +384,13 @@ bool ClearLeftovers(const LeftoverPlaces& places)
         if (!folder.isEmpty())
             AtomicFileEdit::removeOurLeftovers(PathToNative(QDir(folder).absolutePath() + u'/').toStdString(),
                                                kCopyPrefix);
-    return CRecycleBin::ClearLeftovers(places.recycleRoot);
+    // Without a database (a run is on) the moves a kill cut short wait for the next start.
+    std::optional<RemovalRows> rows;
+    if (!places.database.isEmpty())
+        rows.emplace(places.database);
+    const CRecycleBin::CutMoves cut = CRecycleBin::ClearLeftovers(
+        places.recycleRoot, rows ? CRecycleBin::RowQuestion(std::ref(*rows)) : CRecycleBin::RowQuestion());
+    return {cut.found, cut.backInPlace, cut.inRecycle};
 }
 
 int BackupDatabaseFile(const QString& source, const QString& target)
