@@ -58,7 +58,10 @@ bool writeAll(int fd, const char* data, ssize_t size)
 int renameNoReplace(const char* from, const char* to)
 {
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    {
+        NoteDurableStep("recycle: file renamed");
         return 0;
+    }
     int err = errno;
     if (err == EINVAL || err == ENOSYS)
     {
@@ -66,8 +69,12 @@ int renameNoReplace(const char* from, const char* to)
         // just as well, then the old name goes.
         if (::link(from, to) == 0)
         {
+            NoteDurableStep("recycle: file linked");
             if (::unlink(from) == 0)
+            {
+                NoteDurableStep("recycle: old name removed");
                 return 0;
+            }
             err = errno;
             ::unlink(to);
             return err;
@@ -131,10 +138,7 @@ int CRecycleBin::MoveFile(const QString& from, const QString& to)
 
     const int err = renameNoReplace(src.constData(), dst.constData());
     if (err == 0)
-    {
-        NoteDurableStep("rename move");
         return MoveOk;
-    }
     if (err == EEXIST)
         return MoveTargetExists;
     if (err == EXDEV)
@@ -202,7 +206,7 @@ int CRecycleBin::CopyThenRemove(const QString& from, const QString& to)
             return fail(MoveFailed);
         // Not durable on its own, but a kill between two pieces is the partial copy a start
         // must clear.
-        NoteDurableStep("copy piece");
+        NoteDurableStep("recycle: copy piece written");
     }
     // Keep the times and permissions, so a restored file is the file that was removed in every
     // respect a cache or the user looks at.
@@ -213,12 +217,11 @@ int CRecycleBin::CopyThenRemove(const QString& from, const QString& to)
     };
     if (::fchmod(out.fd, st.st_mode & 07777) != 0 || ::fsync(out.fd) != 0 || ::fstat(out.fd, &copied) != 0)
         return fail(MoveFailed);
-    NoteDurableStep("fsync copy");
+    NoteDurableStep("recycle: copy synced");
     if (copied.st_size != st.st_size)
         return fail(MoveVerifyFailed);
     if (const int err = renameNoReplace(temp.c_str(), dst.constData()); err != 0)
         return fail(err == EEXIST ? MoveTargetExists : MoveFailed);
-    NoteDurableStep("rename copy");
     // The new name is on disk before the only other copy goes.
     const Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd < 0 || ::fsync(dir.fd) != 0)
@@ -226,13 +229,13 @@ int CRecycleBin::CopyThenRemove(const QString& from, const QString& to)
         ::unlink(dst.constData());
         return MoveFailed;
     }
-    NoteDurableStep("fsync folder");
+    NoteDurableStep("recycle: folder of the copy synced");
     if (::unlink(src.constData()) != 0)
     {
         ::unlink(dst.constData());
         return MoveFailed;
     }
-    NoteDurableStep("unlink source");
+    NoteDurableStep("recycle: source of the copy removed");
     return MoveOk;
 }
 
@@ -245,14 +248,14 @@ CRecycleBin::MoveMark::MoveMark(const QString& folder)
     if (fd < 0)
         return;
     ::close(fd);
-    NoteDurableStep("create move mark");
     m_path = path;
+    NoteDurableStep("recycle: move marked");
 }
 
 CRecycleBin::MoveMark::~MoveMark()
 {
     if (!m_path.isEmpty() && ::unlink(m_path.constData()) == 0)
-        NoteDurableStep("unlink move mark");
+        NoteDurableStep("recycle: move mark removed");
 }
 
 namespace
@@ -355,7 +358,8 @@ void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::Row
     const bool inRecycle = isRegular(copy), atPlace = isRegular(origin);
     if (says == RowSays::Removed)
     {
-        if (inRecycle && atPlace && sameBytes(copy, origin) && unlinkNoted(origin, "unlink restored twin"))
+        if (inRecycle && atPlace && sameBytes(copy, origin) &&
+            unlinkNoted(origin, "recycle: twin at the place removed"))
             ++cut.inRecycle;
         else if (!inRecycle && atPlace && CRecycleBin::MoveFile(originPath, copyPath) == CRecycleBin::MoveOk)
             ++cut.inRecycle;
@@ -363,7 +367,7 @@ void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::Row
     }
     bool backNow = false;
     if (inRecycle && atPlace)
-        backNow = sameBytes(copy, origin) && unlinkNoted(copy, "unlink removed twin");
+        backNow = sameBytes(copy, origin) && unlinkNoted(copy, "recycle: twin in the folder removed");
     else if (inRecycle)
         backNow =
             says == RowSays::AtPlace && CRecycleBin::MoveBack(copyPath, originPath) == CRecycleBin::MoveOk;
@@ -406,7 +410,7 @@ CRecycleBin::CutMoves CRecycleBin::ClearLeftovers(const QString& root, const Row
             for (const auto& [name, origin] : CRemovalRecord::OlderRecords(PathFromNative(day)))
                 putRight(day + name, origin, rows(origin, day + name), cut);
         for (const QByteArray& mark : marks)
-            unlinkNoted(mark, "unlink left move mark");
+            unlinkNoted(mark, "recycle: left move mark removed");
     }
     for (const QByteArray& day : days)
         CRemovalRecord::RemoveOrphans(PathFromNative(day));

@@ -155,7 +155,7 @@ void CRemovalRecord::RemoveOrphans(const QString& dayFolder)
         const auto read = readRecord(dayFd, entry->d_name);
         if (read && ::fstatat(dayFd, read->first.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
             errno == ENOENT && ::unlinkat(dayFd, entry->d_name, 0) == 0)
-            NoteDurableStep("unlink orphan record");
+            NoteDurableStep("removal record without its copy removed");
     }
     ::closedir(dir);
 }
@@ -188,5 +188,5 @@ void CRemovalRecord::Remove(const QString& trashPath)
 {
     const auto [folder, name] = splitPath(PathToNative(trashPath));
     if (!name.isEmpty() && ::unlink((folder + '/' + recordName(name)).constData()) == 0)
-        NoteDurableStep("unlink removal record");
+        NoteDurableStep("removal record removed");
 }
