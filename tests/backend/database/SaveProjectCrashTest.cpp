@@ -48,11 +48,12 @@ QList<ProjectRow> Rows(int count, const QString& name)
 // The start's clearing of what a run left, over the places the window gives it, and its offer.
 void StartAgain(const QString& world)
 {
-    const bool copiesRemain = ClearLeftovers({Database(world),
-                                              {world + "/Music/iTunes/iTunes Music Library.xml"},
-                                              {world + "/data", world + "/Music"},
-                                              world + "/Zavro_Recycle Bin"});
-    tellExplorer(copiesRemain ? "copies remain in the recycle folder" : "no copies remain");
+    const bool moveCut = ClearLeftovers({Database(world),
+                                         {world + "/Music/iTunes/iTunes Music Library.xml"},
+                                         {world + "/data", world + "/Music"},
+                                         world + "/Zavro_Recycle Bin"})
+                             .moveCut;
+    tellExplorer(moveCut ? "copies remain in the recycle folder" : "no copies remain");
     const QString left = CheckLeftDatabase(Database(world));
     tellExplorer(left.isEmpty() ? "the left run is offered" : "no offer: " + left);
 }
