@@ -405,6 +405,8 @@ CrashExploration exploreCrashes(const CrashRoad& road)
     QDir().mkpath(world);
     for (const char* folder : {".config", ".local/share", ".cache", "run"})
         QDir(world).mkpath(QString::fromLatin1(folder));
+    QFile::setPermissions(world + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (const int status = runChild(road, "prepare", world, meta, QStringLiteral("prepare"), 0);
         !endedWell(status))
         return fail(QStringLiteral("the prepare phase %1: %2")
@@ -433,6 +435,7 @@ CrashExploration exploreCrashes(const CrashRoad& road)
         whole.faults << QStringLiteral("the run %1: %2")
                             .arg(describeStatus(status), readLines(meta + "/output-whole").join('\n'));
     found.stepNames = readLines(meta + QStringLiteral("/steps-whole"));
+    whole.steps = found.stepNames;
     found.steps = static_cast<int>(found.stepNames.size());
     const QStringList reference = recover(whole, QStringLiteral("whole-recover"));
     whole.end = CrashKill::End::AsRun;
@@ -458,12 +461,12 @@ CrashExploration exploreCrashes(const CrashRoad& road)
         const QString tag = QStringLiteral("kill-%1").arg(k);
         const int runStatus = runChild(road, "run", world, meta, tag, static_cast<unsigned long long>(k));
         kill.killed = WIFSIGNALED(runStatus) && WTERMSIG(runStatus) == SIGKILL;
-        const QStringList taken = readLines(meta + QStringLiteral("/steps-") + tag);
+        kill.steps = readLines(meta + QStringLiteral("/steps-") + tag);
         if (!kill.killed && !endedWell(runStatus))
             kill.faults << QStringLiteral("the run %1").arg(describeStatus(runStatus));
         // Threads may take their steps in another order: the name is the one this run took.
         if (kill.killed)
-            kill.step = taken.value(k - 1).section(QLatin1Char(' '), 1);
+            kill.step = kill.steps.value(k - 1).section(QLatin1Char(' '), 1);
         const QStringList end = recover(kill, tag + QStringLiteral("-recover"));
         if (end == reference)
             kill.end = CrashKill::End::AsRun;

@@ -67,6 +67,7 @@ struct CrashKill
     };
     int k = 0;
     QString step;       // the step's name from the run's log
+    QStringList steps;  // every step the run took, "<n> <name>"
     bool killed = true; // false: the run ended before step k
     End end = End::Other;
     QStringList told;   // tellExplorer lines of the recover phase
