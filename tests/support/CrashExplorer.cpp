@@ -23,10 +23,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 
 extern char** environ;
 
@@ -40,6 +42,9 @@ constexpr char kPhaseVariable[] = "TIDEWELL_CRASH_PHASE";
 constexpr char kWorldVariable[] = "TIDEWELL_CRASH_WORLD";
 constexpr char kToldVariable[] = "TIDEWELL_CRASH_TOLD";
 constexpr char kMoveMarkPrefix[] = ".tidewell-moving-";
+// A child that takes longer has hung: it is killed and the exploration told.
+constexpr auto kChildBound = std::chrono::minutes(2);
+constexpr int kHung = -2;
 
 QByteArray native(const QString& path)
 {
@@ -157,8 +162,16 @@ bool removeTree(const QString& path)
     return !QFileInfo::exists(path) || QDir(path).removeRecursively();
 }
 
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 // One child: the test case again, in `phase`, with HOME and the XDG folders inside the world.
-// Waits for it; its wait status.
+// Waits for it; its wait status, kHung or -1.
 int runChild(const CrashRoad& road, const char* phase, const QString& world, const QString& meta,
              const QString& tag, unsigned long long killAt)
 {
@@ -220,24 +233,37 @@ int runChild(const CrashRoad& road, const char* phase, const QString& world, con
     if (spawned != 0)
         return -1;
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
+    const auto bound = std::chrono::steady_clock::now() + kChildBound;
+    for (auto pause = std::chrono::microseconds(200);; pause = std::min(pause * 2, decltype(pause)(10000)))
+    {
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            return status;
+        if (ended < 0 && errno != EINTR)
             return -1;
-    return status;
+        if (std::chrono::steady_clock::now() > bound)
+        {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return kHung;
+        }
+        std::this_thread::sleep_for(pause);
+    }
 }
 
-QStringList readLines(const QString& path)
+// The end of what a child wrote, for a fault's text.
+QString outputOf(const QString& meta, const QString& tag)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = readLines(meta + QStringLiteral("/output-") + tag);
+    return lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join(QLatin1Char('\n'));
 }
 
 QString describeStatus(int status)
 {
     if (status == -1)
         return QStringLiteral("could not be started");
+    if (status == kHung)
+        return QStringLiteral("hung and was killed");
     if (WIFSIGNALED(status))
         return QStringLiteral("died by signal %1").arg(WTERMSIG(status));
     return QStringLiteral("exited with %1").arg(WEXITSTATUS(status));
@@ -245,7 +271,7 @@ QString describeStatus(int status)
 
 bool endedWell(int status)
 {
-    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The lines of `have` that `want` lacks and the other way round, a few of each.
@@ -394,8 +420,8 @@ CrashExploration exploreCrashes(const CrashRoad& road)
     {
         const int status = runChild(road, "recover", world, meta, tag, 0);
         if (!endedWell(status))
-            kill.faults << QStringLiteral("the start after it %1; its output is in %2")
-                               .arg(describeStatus(status), meta + QStringLiteral("/output-") + tag);
+            kill.faults << QStringLiteral("the start after it %1:\n%2")
+                               .arg(describeStatus(status), outputOf(meta, tag));
         kill.told = readLines(meta + QStringLiteral("/told-") + tag);
         for (const QString& left : leftoversUnder(world))
             kill.faults << QStringLiteral("left behind: ") + left;
@@ -410,7 +436,7 @@ CrashExploration exploreCrashes(const CrashRoad& road)
     if (const int status = runChild(road, "prepare", world, meta, QStringLiteral("prepare"), 0);
         !endedWell(status))
         return fail(QStringLiteral("the prepare phase %1: %2")
-                        .arg(describeStatus(status), readLines(meta + "/output-prepare").join('\n')));
+                        .arg(describeStatus(status), outputOf(meta, QStringLiteral("prepare"))));
     if (!QDir().rename(world, saved))
         return fail(QStringLiteral("the world could not be set aside"));
 
@@ -433,7 +459,7 @@ CrashExploration exploreCrashes(const CrashRoad& road)
     const int status = runChild(road, "run", world, meta, QStringLiteral("whole"), 0);
     if (!endedWell(status))
         whole.faults << QStringLiteral("the run %1: %2")
-                            .arg(describeStatus(status), readLines(meta + "/output-whole").join('\n'));
+                            .arg(describeStatus(status), outputOf(meta, QStringLiteral("whole")));
     found.stepNames = readLines(meta + QStringLiteral("/steps-whole"));
     whole.steps = found.stepNames;
     found.steps = static_cast<int>(found.stepNames.size());
@@ -460,10 +486,11 @@ CrashExploration exploreCrashes(const CrashRoad& road)
         }
         const QString tag = QStringLiteral("kill-%1").arg(k);
         const int runStatus = runChild(road, "run", world, meta, tag, static_cast<unsigned long long>(k));
-        kill.killed = WIFSIGNALED(runStatus) && WTERMSIG(runStatus) == SIGKILL;
+        kill.killed = runStatus >= 0 && WIFSIGNALED(runStatus) && WTERMSIG(runStatus) == SIGKILL;
         kill.steps = readLines(meta + QStringLiteral("/steps-") + tag);
         if (!kill.killed && !endedWell(runStatus))
-            kill.faults << QStringLiteral("the run %1").arg(describeStatus(runStatus));
+            kill.faults
+                << QStringLiteral("the run %1:\n%2").arg(describeStatus(runStatus), outputOf(meta, tag));
         // Threads may take their steps in another order: the name is the one this run took.
         if (kill.killed)
             kill.step = kill.steps.value(k - 1).section(QLatin1Char(' '), 1);
