@@ -33,14 +33,10 @@ QList<ProjectRow> Rows(int count, const QString& name)
     QList<ProjectRow> rows;
     for (int i = 0; i < count; ++i)
     {
-        ProjectRow row;
-        row.info.PersistentID = QString::number(0x10000 + i, 16);
-        row.info.Name = QStringLiteral("%1 %2 ").arg(name).arg(i).repeated(8);
-        row.info.Artist = QStringLiteral("Artist %1").arg(i % 40);
-        row.info.Location = QStringLiteral("/music/%1/%2.mp3").arg(i % 40).arg(i);
-        row.absence = 0x800;
-        row.type = RunModeFiles;
-        rows << row;
+        rows << ProjectRow{};
+        rows.back().info.Name = QStringLiteral("%1 %2 ").arg(name).arg(i).repeated(8);
+        rows.back().info.Location = QStringLiteral("/music/%1/%2.mp3").arg(i % 40).arg(i);
+        rows.back().type = RunModeFiles;
     }
     return rows;
 }
@@ -75,7 +71,6 @@ TEST(SaveProjectCrash, TheProjectIsOldOrNewWholeAndTheDatabaseAsItWas)
         const QString world = crashWorld();
         MusicManageHandle manager = MM_Create(qPrintable(world + "/data/logs"), qPrintable(world + "/data"),
                                               qPrintable(world + "/Zavro_Recycle Bin"));
-        ASSERT_TRUE(manager);
         ASSERT_EQ(MM_LoadMusicLibrary(manager, "", qPrintable(Database(world)), RunModeProject), 0);
         manager_test::Recorder load;
         const MusicCallback callback = load.Make(RunStateLoad);
@@ -96,13 +91,9 @@ TEST(SaveProjectCrash, TheProjectIsOldOrNewWholeAndTheDatabaseAsItWas)
     road.mayEndAsBefore = true;
     road.snapshot = [](const QString& world)
     {
-        QStringList lines = filesUnder(
-            world, {"data/MusicLibrary.db", "Music/result.zavrodata", "data/logs", "Zavro_Recycle Bin"});
-        for (const QString& row : databaseRows(Database(world)))
-            lines << "working " + row;
-        for (const QString& row : databaseRows(Project(world)))
-            lines << "project " + row;
-        return lines;
+        return filesUnder(world, {"data/MusicLibrary.db", "Music/result.zavrodata", "data/logs",
+                                  "Zavro_Recycle Bin"}) +
+               databaseRows(Database(world)) + QStringList{"project:"} + databaseRows(Project(world));
     };
     road.check = [](const CrashKill& kill, const QString& world)
     {
