@@ -170,18 +170,13 @@ TEST(RestoreCrash, SixteenRestoresAtOnceEndAsRunWhole)
     };
     road.check = [](const CrashKill& kill, const QString&)
     {
-        // A move was cut short when the kill came between a mark and its removal.
-        int marks = 0;
-        for (const QString& step : kill.steps.mid(0, kill.k))
-            marks += step.endsWith("recycle: move marked")         ? 1
-                     : step.endsWith("recycle: move mark removed") ? -1
-                                                                   : 0;
-        const bool cut = kill.told.size() == 1 && kill.told.front().startsWith("a move was cut short");
-        return cut == (kill.k > 0 && marks > 0) && kill.told.size() == 1
+        // A move was cut short when the kill left its mark.
+        const bool marked = !kill.leftByRun.filter("/.tidewell-moving-").isEmpty();
+        const bool told = kill.told.size() == 1 && kill.told.front().startsWith("a move was cut short");
+        return kill.told.size() == 1 && told == marked
                    ? QStringList()
-                   : QStringList{QStringLiteral("the start told \"%1\" with %2 moves under way")
-                                     .arg(kill.told.join(" / "))
-                                     .arg(marks)};
+                   : QStringList{QStringLiteral("the start told \"%1\" after a kill that left %2")
+                                     .arg(kill.told.join(" / "), kill.leftByRun.join(", "))};
     };
     const CrashExploration found = exploreCrashes(road);
     EXPECT_TRUE(found.faults().isEmpty()) << found.faults().join('\n').toStdString();
