@@ -259,12 +259,20 @@ TEST_F(ApplyTest, RestoreWhoseReAddFailsCanBeRetried)
     EXPECT_EQ(Column("TrashPath", 0), target.toStdString());
     EXPECT_EQ(obj->CurrentInfo().PersistentID, pid);
 
-    // Once the file is good again the retry restores it for real.
+    // Once the file is good again the retry restores it for real, as the entry it was: not while
+    // the library's store of removed entries is damaged (emptied), when it would be a new one.
     {
         QFile f(target);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
+    const QString store = xmlPath + ".tidewell-removed";
+    const QByteArray library = readFile(xmlPath);
+    ASSERT_TRUE(QFile::rename(store, store + ".whole") && QFile(store).open(QIODevice::WriteOnly));
+    EXPECT_EQ(manager->RestoreFromTrash(obj), RestoreCopyKept);
+    EXPECT_EQ(readFile(xmlPath), library);
+    EXPECT_EQ(Column("TrashPath", 0) + Column("PersistentID", 0), target.toStdString() + pid.toStdString());
+    ASSERT_TRUE(QFile::rename(store + ".whole", store));
     ASSERT_EQ(manager->RestoreFromTrash(obj), 0);
     EXPECT_EQ(readFile(files[0]), bytes);
     EXPECT_EQ(obj->CurrentInfo().PersistentID, pid);
