@@ -1,6 +1,7 @@
 #include "RecycleBin.h"
 
 #include "AtomicFileEdit.h"
+#include "DurableStep.h"
 #include "NativePath.h"
 #include "RemovalRecord.h"
 #include "ScopedFd.h"
@@ -54,7 +55,10 @@ bool writeAll(int fd, const char* data, ssize_t size)
 int renameNoReplace(const char* from, const char* to)
 {
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    {
+        NoteDurableStep("recycle: file renamed");
         return 0;
+    }
     int err = errno;
     if (err == EINVAL || err == ENOSYS)
     {
@@ -62,8 +66,12 @@ int renameNoReplace(const char* from, const char* to)
         // just as well, then the old name goes.
         if (::link(from, to) == 0)
         {
+            NoteDurableStep("recycle: file linked");
             if (::unlink(from) == 0)
+            {
+                NoteDurableStep("recycle: old name removed");
                 return 0;
+            }
             err = errno;
             ::unlink(to);
             return err;
@@ -203,6 +211,7 @@ int CRecycleBin::CopyThenRemove(const QString& from, const QString& to)
     };
     if (::fchmod(out.fd, st.st_mode & 07777) != 0 || ::fsync(out.fd) != 0 || ::fstat(out.fd, &copied) != 0)
         return fail(MoveFailed);
+    NoteDurableStep("recycle: copy synced");
     if (copied.st_size != st.st_size)
         return fail(MoveVerifyFailed);
     if (const int err = renameNoReplace(temp.c_str(), dst.constData()); err != 0)
@@ -214,6 +223,7 @@ int CRecycleBin::CopyThenRemove(const QString& from, const QString& to)
         ::unlink(dst.constData());
         return MoveFailed;
     }
+    NoteDurableStep("recycle: source of the copy removed");
     return MoveOk;
 }
 
@@ -227,12 +237,13 @@ CRecycleBin::MoveMark::MoveMark(const QString& root)
         return;
     ::close(fd);
     m_path = path;
+    NoteDurableStep("recycle: move marked");
 }
 
 CRecycleBin::MoveMark::~MoveMark()
 {
-    if (!m_path.isEmpty())
-        ::unlink(m_path.constData());
+    if (!m_path.isEmpty() && ::unlink(m_path.constData()) == 0)
+        NoteDurableStep("recycle: move mark removed");
 }
 
 bool CRecycleBin::ClearLeftovers(const QString& root)

@@ -1,6 +1,7 @@
 #include "RemovalRecord.h"
 
 #include "AtomicFileEdit.h"
+#include "DurableStep.h"
 #include "NativePath.h"
 #include "ScopedFd.h"
 
@@ -153,8 +154,8 @@ void CRemovalRecord::RemoveOrphans(const QString& dayFolder)
             continue;
         const auto read = readRecord(dayFd, entry->d_name);
         if (read && ::fstatat(dayFd, read->first.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
-            errno == ENOENT)
-            ::unlinkat(dayFd, entry->d_name, 0);
+            errno == ENOENT && ::unlinkat(dayFd, entry->d_name, 0) == 0)
+            NoteDurableStep("removal record without its copy removed");
     }
     ::closedir(dir);
 }
@@ -162,6 +163,6 @@ void CRemovalRecord::RemoveOrphans(const QString& dayFolder)
 void CRemovalRecord::Remove(const QString& trashPath)
 {
     const auto [folder, name] = splitPath(PathToNative(trashPath));
-    if (!name.isEmpty())
-        ::unlink((folder + '/' + recordName(name)).constData());
+    if (!name.isEmpty() && ::unlink((folder + '/' + recordName(name)).constData()) == 0)
+        NoteDurableStep("removal record removed");
 }

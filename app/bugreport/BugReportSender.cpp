@@ -4,6 +4,7 @@
 #include "BugReportPackage.h"
 #include "BugreportThread.h"
 #include "CWarnMessage.h"
+#include "DurableStep.h"
 #include "GeneralUtils.h"
 #include "MailAccount.h"
 #include "UILog.h"
@@ -39,9 +40,12 @@ void KeepUnsent(const BugMailContent& content, const QString& namedAfter)
     QFile file(stem + CBugReportPackage::UnsentSuffix());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    file.write(QStringLiteral("To: %1\nSubject: %2\n\n%3\n")
-                   .arg(content.supportAddress, BugreportThread::Subject(content), content.description)
-                   .toUtf8());
+    const QByteArray text =
+        QStringLiteral("To: %1\nSubject: %2\n\n%3\n")
+            .arg(content.supportAddress, BugreportThread::Subject(content), content.description)
+            .toUtf8();
+    if (file.write(text) == text.size() && file.flush())
+        NoteDurableStep("bug report: kept");
 }
 
 void ShowNotice(QWidget* parent, const QString& text)
@@ -246,7 +250,8 @@ void CBugReportSender::TellKeptReports(QWidget* parent)
     {
         QString told = name;
         told.chop(CBugReportPackage::UnsentSuffix().size());
-        reports.rename(name, told + QStringLiteral(".txt"));
+        if (reports.rename(name, told + QStringLiteral(".txt")))
+            NoteDurableStep("bug report: told");
     }
     ShowNotice(parent, tr("%n bug report(s) could not be sent before the program closed. They are kept in "
                           "this folder; please attach their files to an email to %1:\n%2",
