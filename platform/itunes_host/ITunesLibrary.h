@@ -110,8 +110,7 @@ public:
     // comes back as itself or not at all: an entry of the file the library already lists under
     // that id answers (a restore repeated after a kill), else kElementNotFound when it is not kept
     // or its id is taken, kFail when the store is damaged and could not be set aside; nothing is
-    // added then. A given-back entry is written
-    // into the library before its copy leaves the store.
+    // added then. A given-back entry is written into the library before its copy leaves the store.
     HResult addFile(const std::string& path, bool& added, uint64_t& persistentId, uint64_t removedId = 0);
 
     // While one lives on a thread, a change made there is made in memory and answered at once,
