@@ -85,6 +85,9 @@ int pictureFormatOf(const std::vector<unsigned char>& bytes)
     return PictureFormatJPEG;
 }
 
+// AddTrackToITunes_kvt's answer when the removed entry asked back cannot come back as itself.
+constexpr int kRemovedEntryNotKept = static_cast<int>(0x80070490u);
+
 // The buffer AddTrackToITunes_kvt answers in, asking back the removed entry `persistentId` names
 // (an empty text, then its 16 digits): of several entries removed from one file, each restore
 // gives back its own.
@@ -386,18 +389,23 @@ int CiTunesLib::RestoreMusic(MusicInfo* info, int type, bool fromRow)
         if (rc != 0 || buffer[0] == '\0')
         {
             Log(QStringLiteral("%1 AddTrackToITunes_kvt Failed: %2").arg(info->Location).arg(rc));
+            // A file removed alone whose entry is not kept stays where the entry that kept the
+            // file needs it.
+            if (keptInPlace && rc == kRemovedEntryNotKept)
+                return RestoreEntryLost;
             moveBack();
             return -1;
         }
         newId = QString::fromLatin1(buffer.data());
-        // The library gives back the entry its removal kept; one that answers another entry of
-        // the lists (the kept one of the same file) gave nothing back.
-        if (newId != info->PersistentID && m_manager && m_manager->KeptTrackHoldsPersistentID(newId))
+        // Only the entry its removal kept is the track again: under another id it would come
+        // back without its rating, plays and playlist places. An answer of another entry (the
+        // kept one of the same file, or one made anew) gave nothing back; that entry needs the
+        // file at its place. The row still names the removal, so a later restore asks for the
+        // entry again.
+        if (newId != info->PersistentID)
         {
-            // The file stays at its place, where that other entry needs it; the row still names
-            // the removal, so a later restore asks for the entry again.
-            Log(QStringLiteral("%1 came back as the entry %2 another track keeps")
-                    .arg(info->Location, newId));
+            Log(QStringLiteral("%1 came back as the entry %2, not as %3: not restored")
+                    .arg(info->Location, newId, info->PersistentID));
             return RestoreEntryLost;
         }
     }

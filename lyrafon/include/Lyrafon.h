@@ -67,7 +67,9 @@ LYRAFON_API int DeleteTrackFromITunes_kvt(const char* persistentId);
  * comes back as the entry it was. Where several entries of that file were removed, `outId` may
  * ask back one: a NUL, then the 16 digits of its PersistentIdHex (bytes 1 to 16); a zeroed buffer
  * asks for none in particular. Either way, an outId still starting with NUL means nothing was
- * added. */
+ * added. An entry asked back comes back as itself (its PersistentIdHex) or not at all, nothing
+ * added: 0x80070490 when it is not kept or its ID is taken, 0x80004005 when the kept entries
+ * cannot be read; 0 when the library already lists it for this file. */
 LYRAFON_API int AddTrackToITunes_kvt(const char* path, char* const outId);
 
 /* Writes one attribute of the track, into iTunes and the audio file: key "Name", "Album",

@@ -16,5 +16,7 @@ constexpr HResult kInvalidArg = static_cast<HResult>(0x80070057u);
 constexpr HResult kAccessDenied = static_cast<HResult>(0x80070005u);
 constexpr HResult kFileNotFound = static_cast<HResult>(0x80070002u);
 constexpr HResult kServerExecFailure = static_cast<HResult>(0x80080005u);
+// The removed entry asked back cannot come back as itself: none is kept, or its id is taken.
+constexpr HResult kElementNotFound = static_cast<HResult>(0x80070490u);
 
 } // namespace tidewell::ithost

@@ -1,11 +1,13 @@
 #include "ITunesLibrary.h"
 
 #include "AtomicFileEdit.h"
+#include "DurableStep.h"
 #include "LocationUrl.h"
 #include "RegularFile.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -131,16 +133,52 @@ std::string removedStorePath(const std::string& libraryPath)
     return libraryPath + ".tidewell-removed";
 }
 
-PlistValue readRemovedStore(const std::string& libraryPath)
+PlistValue emptyRemovedStore()
 {
-    PlistValue root;
-    if (!isRegularFile(removedStorePath(libraryPath)) ||
-        !readPlistFile(removedStorePath(libraryPath), root) || root.kind() != PlistValue::Kind::Dict)
-        root = PlistValue(PlistValue::Kind::Dict);
-    if (const PlistValue* list = root.find("Removed Tracks");
-        !list || list->kind() != PlistValue::Kind::Array)
-        root.set("Removed Tracks", PlistValue(PlistValue::Kind::Array));
+    PlistValue root(PlistValue::Kind::Dict);
+    root.set("Removed Tracks", PlistValue(PlistValue::Kind::Array));
     return root;
+}
+
+// The store as its file holds it: none there is an empty store; `damaged` (with the file's text)
+// when a file is there that is no store as this host writes it (not a property list, empty, a
+// root that is no dictionary, no list of removed entries).
+PlistValue readRemovedStore(const std::string& store, bool& damaged, std::string& text)
+{
+    damaged = false;
+    PlistValue root;
+    if (!isRegularFile(store))
+        return emptyRemovedStore();
+    const PlistValue* list = nullptr;
+    if (readPlistFile(store, root) && root.kind() == PlistValue::Kind::Dict)
+        list = root.find("Removed Tracks");
+    if (list && list->kind() == PlistValue::Kind::Array)
+        return root;
+    damaged = true;
+    readWholeFile(store, text);
+    return emptyRemovedStore();
+}
+
+// The persistent IDs a damaged store's text still names, as far as it can be read.
+std::vector<std::string> persistentIdsNamed(const std::string& text)
+{
+    std::vector<std::string> ids;
+    const std::string key = "<key>Persistent ID</key>";
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size()))
+    {
+        size_t from = text.find_first_not_of(" \t\r\n", at + key.size());
+        if (from == std::string::npos || text.compare(from, 8, "<string>") != 0)
+            continue;
+        from += 8;
+        const size_t end = text.find('<', from);
+        if (end == std::string::npos || end == from || end - from > 16 ||
+            !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                         text.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        ids.push_back(formatPersistentIdText(parsePersistentIdText(text.substr(from, end - from))));
+    }
+    return ids;
 }
 
 // The playlist's own id, or its place in the list for one without.
@@ -441,15 +479,22 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
             continue;
         }
         // No save runs: this caller writes every change made so far, its own among them. The text
-        // is made under the mutex; the file is written without it, so changes go on meanwhile.
+        // is made under the mutex; the files are written without it, so changes go on meanwhile.
         m_saving = true;
         const uint64_t upTo = m_changes;
         m_taken = upTo;
-        const bool removedChanged = m_removedChanged;
-        m_removedChanged = false;
+        // Two files change together, ordered so that a kill between them leaves every entry in
+        // one at least: what leaves the library is in the store first (the store with the
+        // entries removed, and still with those given back), then the library, then the store
+        // without the entries given back. An entry in both is the library's (removedLocked).
+        const bool gains = m_storeGains;
+        const bool drops = m_storeDrops || !m_takenBack.empty();
+        const size_t takenBack = m_takenBack.size();
+        m_storeGains = false;
+        m_storeDrops = false;
         bool saved = false;
-        bool removedSaved = true;
-        bool removedStamped = false;
+        bool storeSaved = true;
+        bool storeStamped = false;
         fs::file_time_type time{};
         fs::file_time_type removedTime{};
         uintmax_t size = 0;
@@ -457,20 +502,48 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         try
         {
             const std::string text = writePlist(m_root, static_cast<size_t>(m_stampSize));
-            const std::string removedText = removedChanged ? writePlist(m_removed) : std::string();
+            std::string before;
+            if (gains && takenBack > 0)
+            {
+                PlistValue both = m_removed;
+                auto& list = both.find("Removed Tracks")->items();
+                list.insert(list.end(), m_takenBack.begin(), m_takenBack.end());
+                before = writePlist(both);
+            }
+            else if (gains)
+            {
+                before = writePlist(m_removed);
+            }
+            const std::string after = drops ? writePlist(m_removed) : std::string();
             lock.unlock();
+            const std::string store = removedStorePath(m_path);
+            std::error_code ec;
+            auto stampStore = [&]
+            {
+                removedTime = fs::last_write_time(store, ec);
+                removedSize = ec ? 0 : fs::file_size(store, ec);
+                storeStamped = !ec;
+            };
+            // A store that cannot take the removed entries fails the save: the library keeps them.
+            storeSaved = !gains || AtomicFileEdit::replaceOwn(store, before, 0600);
+            if (gains && storeSaved)
+                stampStore();
             // A reader sees either the old or the new library, never half of one; the file keeps
             // its permissions.
-            saved = AtomicFileEdit::replaceWhole(m_path, text);
-            std::error_code ec;
-            time = fs::last_write_time(m_path, ec);
-            size = ec ? 0 : fs::file_size(m_path, ec);
-            // Without its store a removal still stands; a restore then adds the file as new.
-            const std::string store = removedStorePath(m_path);
-            removedSaved = !saved || !removedChanged || AtomicFileEdit::replaceOwn(store, removedText, 0600);
-            removedTime = fs::last_write_time(store, ec);
-            removedSize = ec ? 0 : fs::file_size(store, ec);
-            removedStamped = !ec;
+            saved = storeSaved && AtomicFileEdit::replaceWhole(m_path, text);
+            if (saved)
+            {
+                time = fs::last_write_time(m_path, ec);
+                size = ec ? 0 : fs::file_size(m_path, ec);
+            }
+            // The library holds the entries given back: a store still listing them (its write
+            // refused) loses nothing, and is written again with the next save.
+            if (saved && drops && !(gains && takenBack == 0))
+            {
+                storeSaved = AtomicFileEdit::replaceOwn(store, after, 0600);
+                if (storeSaved)
+                    stampStore();
+            }
         }
         catch (...)
         {
@@ -484,8 +557,12 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
             m_saved = upTo;
             m_stampTime = time;
             m_stampSize = size;
-            m_removedChanged = m_removedChanged || !removedSaved;
-            if (removedChanged && removedSaved && removedStamped)
+            if (storeSaved)
+                m_takenBack.erase(m_takenBack.begin(),
+                                  m_takenBack.begin() + static_cast<std::ptrdiff_t>(takenBack));
+            else
+                m_storeDrops = true;
+            if (storeStamped)
             {
                 m_removedTime = removedTime;
                 m_removedSize = removedSize;
@@ -493,11 +570,14 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         }
         else
         {
-            // The file still holds the last saved state: every change since is undone.
+            // The library file still holds the last saved state: every change since is undone,
+            // and the store is read again (an entry both files now list is the library's).
             m_lost.emplace_back(m_saved, m_changes);
             m_taken = m_changes;
             m_removedRead = false;
-            m_removedChanged = false;
+            m_storeGains = false;
+            m_storeDrops = false;
+            m_takenBack.clear();
             if (loadLocked(nullptr) != kOk)
             {
                 // Nothing of the undone changes may stay: the library is read again once it can be.
@@ -510,7 +590,7 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
     }
 }
 
-PlistValue& ITunesLibrary::removedLocked()
+PlistValue* ITunesLibrary::removedLocked()
 {
     std::error_code ec;
     const std::string store = removedStorePath(m_path);
@@ -518,14 +598,64 @@ PlistValue& ITunesLibrary::removedLocked()
     const auto size = ec ? 0 : fs::file_size(store, ec);
     const bool same = !ec ? time == m_removedTime && size == m_removedSize
                           : m_removedTime == fs::file_time_type{} && m_removedSize == 0;
-    if (!m_removedRead || (!m_removedChanged && !m_saving && !same))
+    const bool pending = m_storeGains || m_storeDrops || !m_takenBack.empty();
+    if (m_removedRead && (pending || m_saving || same))
+        return m_removedUnusable ? nullptr : &m_removed;
+    bool damaged = false;
+    std::string text;
+    m_removed = readRemovedStore(store, damaged, text);
+    m_removedRead = true;
+    m_removedTime = ec ? fs::file_time_type{} : time;
+    m_removedSize = ec ? 0 : size;
+    m_removedUnusable = damaged && !setRemovedStoreAsideLocked(store, text);
+    if (m_removedUnusable)
+        return nullptr;
+    if (damaged)
     {
-        m_removed = readRemovedStore(m_path);
-        m_removedRead = true;
-        m_removedTime = ec ? fs::file_time_type{} : time;
-        m_removedSize = ec ? 0 : size;
+        m_removedTime = {};
+        m_removedSize = 0;
     }
-    return m_removed;
+    // A kill between the two files' writes leaves an entry in both: in the library it stands.
+    auto& list = m_removed.find("Removed Tracks")->items();
+    const size_t before = list.size();
+    std::erase_if(list,
+                  [this](const PlistValue& removed)
+                  {
+                      const PlistValue* track = removed.find("Track");
+                      const PlistValue* pid = track ? track->find("Persistent ID") : nullptr;
+                      return pid && pid->kind() == PlistValue::Kind::String &&
+                             m_byPersistentId.contains(parsePersistentIdText(pid->text()));
+                  });
+    m_storeDrops = m_storeDrops || list.size() != before;
+    return &m_removed;
+}
+
+bool ITunesLibrary::setRemovedStoreAsideLocked(const std::string& store, const std::string& text)
+{
+    std::string aside;
+    bool moved = false;
+    for (int n = 1; n < 10000 && !moved; ++n)
+    {
+        aside = store + ".damaged-" + std::to_string(n);
+        moved = ::renameat2(AT_FDCWD, store.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0;
+        if (!moved && errno != EEXIST)
+            break;
+    }
+    const int why = errno;
+    std::string ids;
+    for (const std::string& id : persistentIdsNamed(text))
+        ids += " " + id;
+    if (!moved)
+    {
+        std::fprintf(stderr,
+                     "The removed-entries store %s is damaged and could not be set aside (%s); it names%s\n",
+                     store.c_str(), std::strerror(why), ids.empty() ? " no persistent IDs" : ids.c_str());
+        return false;
+    }
+    NoteDurableStep("removed store set aside");
+    std::fprintf(stderr, "The removed-entries store %s was damaged and is set aside as %s; it names%s\n",
+                 store.c_str(), aside.c_str(), ids.empty() ? " no persistent IDs" : ids.c_str());
+    return true;
 }
 
 void ITunesLibrary::reindexLocked()
@@ -772,6 +902,10 @@ HResult ITunesLibrary::remove(uint64_t persistentId)
     PlistValue* tracks = tracksDictLocked();
     if (!track || !tracks)
         return missingLocked();
+    // Without a store to keep it in, nothing is taken out.
+    PlistValue* removed = removedLocked();
+    if (!removed)
+        return kFail;
     const PlistValue* idValue = track->find("Track ID");
     const int64_t trackId = idValue ? idValue->toInt(-1) : -1;
     PlistValue kept(PlistValue::Kind::Dict);
@@ -824,17 +958,21 @@ HResult ITunesLibrary::remove(uint64_t persistentId)
     {
         reindexLocked();
     }
-    // The store goes out with the library, after it.
-    auto& list = removedLocked().find("Removed Tracks")->items();
-    list.push_back(std::move(kept));
-    m_removedChanged = true;
+    // The store goes out with the library, before it.
+    removed->find("Removed Tracks")->items().push_back(std::move(kept));
+    m_storeGains = true;
     return saveLocked(lock);
 }
 
-bool ITunesLibrary::takeBackLocked(std::unique_lock<std::mutex>& lock, const std::string& filePath,
-                                   int64_t maxTrackId, uint64_t removedId, uint64_t& persistentId)
+HResult ITunesLibrary::takeBackLocked(std::unique_lock<std::mutex>& lock, const std::string& filePath,
+                                      int64_t maxTrackId, uint64_t removedId, uint64_t& persistentId,
+                                      bool& kept)
 {
-    auto& list = removedLocked().find("Removed Tracks")->items();
+    kept = false;
+    PlistValue* store = removedLocked();
+    if (!store)
+        return removedId != 0 ? kFail : kOk;
+    auto& list = store->find("Removed Tracks")->items();
     auto pathOf = [](const PlistValue& removed)
     {
         const PlistValue* track = removed.find("Track");
@@ -853,25 +991,32 @@ bool ITunesLibrary::takeBackLocked(std::unique_lock<std::mutex>& lock, const std
         const PlistValue* pid = track ? track->find("Persistent ID") : nullptr;
         return pid ? parsePersistentIdText(pid->text()) : 0;
     };
-    // The entry asked for; else the latest removal of this file, by its spelling first, so of two
-    // entries that spell one file apart each comes back as itself; then by the file the paths reach.
+    // The entry asked for, and no other; else the latest removal of this file, by its spelling
+    // first, so of two entries that spell one file apart each comes back as itself; then by the
+    // file the paths reach.
     auto it = list.rend();
     if (removedId != 0)
+    {
         it = std::find_if(list.rbegin(), list.rend(),
                           [&](const PlistValue& removed)
                           { return idOf(removed) == removedId && sameFile(removed); });
+        // Under another id it would be a new entry: the restore fails, the copy stays kept.
+        if (it == list.rend() || m_byPersistentId.contains(removedId))
+            return kElementNotFound;
+    }
     if (it == list.rend())
         it = std::find_if(list.rbegin(), list.rend(),
                           [&](const PlistValue& removed) { return pathOf(removed) == filePath; });
     if (it == list.rend())
         it = std::find_if(list.rbegin(), list.rend(), sameFile);
     if (it == list.rend())
-        return false;
-    PlistValue track = *it->find("Track");
-    const PlistValue places =
-        it->find("Playlists") ? *it->find("Playlists") : PlistValue(PlistValue::Kind::Array);
+        return kOk;
+    // The copy stays in the store's file until the library holds the entry.
+    m_takenBack.push_back(std::move(*it));
     list.erase(std::next(it).base());
-    m_removedChanged = true;
+    PlistValue track = *m_takenBack.back().find("Track");
+    const PlistValue* keptPlaces = m_takenBack.back().find("Playlists");
+    const PlistValue places = keptPlaces ? *keptPlaces : PlistValue(PlistValue::Kind::Array);
 
     // The same ids when nothing took them meanwhile.
     const PlistValue* pidValue = track.find("Persistent ID");
@@ -920,10 +1065,11 @@ bool ITunesLibrary::takeBackLocked(std::unique_lock<std::mutex>& lock, const std
         }
     }
     indexAppendedLocked(pid);
-    if (saveLocked(lock) != kOk)
-        return false;
+    if (const HResult hr = saveLocked(lock); hr != kOk)
+        return hr;
     persistentId = pid;
-    return true;
+    kept = true;
+    return kOk;
 }
 
 uint64_t ITunesLibrary::freshPersistentIdLocked()
@@ -966,12 +1112,33 @@ HResult ITunesLibrary::addFile(const std::string& path, bool& added, uint64_t& p
             maxTrackId = std::max(maxTrackId, id->toInt(0));
     }
 
-    // A file the library lost through a removal comes back as the entry it was, before an entry
-    // that kept the same file can answer for it.
-    if (takeBackLocked(lock, filePath, maxTrackId, removedId, persistentId))
+    // The entry asked for, listed already for this file: a restore that a kill cut short after the
+    // library held the entry again.
+    if (removedId != 0)
     {
-        added = true;
-        return kOk;
+        if (const auto at = m_byPersistentId.find(removedId); at != m_byPersistentId.end())
+        {
+            const PlistValue* loc = tracks->entries()[at->second].second.find("Location");
+            const std::string listedPath = loc && loc->kind() == PlistValue::Kind::String
+                                               ? normalPathSpelling(locationUrlToPath(loc->text()))
+                                               : std::string();
+            if (listedPath.empty() ||
+                (listedPath != filePath && !(FileIdentity(listedPath) == FileIdentity(filePath))))
+                return kElementNotFound;
+            persistentId = removedId;
+            added = true;
+            return kOk;
+        }
+    }
+    // A file the library lost through a removal comes back as the entry it was, before an entry
+    // that kept the same file can answer for it. A failed save read the tree again: `tracks` is
+    // gone with it.
+    bool kept = false;
+    if (const HResult hr = takeBackLocked(lock, filePath, maxTrackId, removedId, persistentId, kept);
+        hr != kOk || kept)
+    {
+        added = kept;
+        return hr;
     }
     // A file the library has: its entry answers. The spelling is the cheap test; only a file
     // listed under no spelling of its own costs a look at every entry's file.

@@ -93,7 +93,9 @@ public:
 
     // Removes the track from the library and from every playlist; the audio file stays. What the
     // removal took (the track's whole entry and its places in the playlists) is kept beside the
-    // library file ("<library>.tidewell-removed") for addFile to give back.
+    // library file ("<library>.tidewell-removed") for addFile to give back. That store is written
+    // before the library, so a kill between the two leaves the entry in both, and the library's
+    // copy holds (see removedLocked). A store that cannot be written fails the removal.
     HResult remove(uint64_t persistentId);
 
     // Adds an audio file: next Track ID, fresh random persistent ID, entries in the library and
@@ -104,7 +106,11 @@ public:
     // library answers its existing track. A file is the same whatever the spelling of its path (a
     // linked folder, a link, a second hard link, "//" or "/./"): see FileIdentity. Of several
     // removed entries of the file, the one whose persistent ID is `removedId` comes back first,
-    // then the latest spelled as `path`, then the latest of the same file.
+    // then the latest spelled as `path`, then the latest of the same file. A `removedId` asked for
+    // comes back as itself or not at all: an entry of the file the library already lists under
+    // that id answers (a restore repeated after a kill), else kElementNotFound when it is not kept
+    // or its id is taken, kFail when the store is damaged and could not be set aside; nothing is
+    // added then. A given-back entry is written into the library before its copy leaves the store.
     HResult addFile(const std::string& path, bool& added, uint64_t& persistentId, uint64_t removedId = 0);
 
     // While one lives on a thread, a change made there is made in memory and answered at once,
@@ -152,8 +158,15 @@ private:
     HResult awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint64_t ticket);
     bool lostLocked(uint64_t ticket) const;
     // The removed entries (see remove), read from their file on first need and again when it
-    // changed since, unless changes of ours are still to be written into it.
-    PlistValue& removedLocked();
+    // changed since, unless changes of ours are still to be written into it. An entry the library
+    // also lists is the library's (a kill came between the two files' writes): its copy is
+    // dropped, and leaves the file with the next save. A damaged store is set aside, never
+    // written over (setRemovedStoreAsideLocked). Null when the store cannot be used: it is
+    // damaged and could not be set aside. Needs the whole tree.
+    PlistValue* removedLocked();
+    // Renames a damaged store to the next free "<store>.damaged-<n>" and logs the persistent IDs
+    // its text still names. False when it could not be moved.
+    bool setRemovedStoreAsideLocked(const std::string& store, const std::string& text);
     void reindexLocked();
     // After a track was put at the end of the Tracks dictionary: the index takes it.
     void indexAppendedLocked(uint64_t persistentId);
@@ -164,9 +177,12 @@ private:
     HResult songPath(uint64_t persistentId, std::string& path);
     PlistValue* tracksDictLocked();
     uint64_t freshPersistentIdLocked();
-    // Puts back a removed entry of the file, saved (see addFile for which); false when none was kept.
-    bool takeBackLocked(std::unique_lock<std::mutex>& lock, const std::string& filePath, int64_t maxTrackId,
-                        uint64_t removedId, uint64_t& persistentId);
+    // Puts back a removed entry of the file, saved (see addFile for which). kOk with `kept` false
+    // when none was kept; a failed save answers its code, the tree read again (nothing taken from
+    // it before may be used); kElementNotFound when the entry asked for cannot come back as
+    // itself, kFail when the store cannot be used.
+    HResult takeBackLocked(std::unique_lock<std::mutex>& lock, const std::string& filePath,
+                           int64_t maxTrackId, uint64_t removedId, uint64_t& persistentId, bool& kept);
 
     std::string m_path;
     std::mutex m_mutex;
@@ -190,7 +206,13 @@ private:
     std::condition_variable m_saveEnded;
     PlistValue m_removed;
     bool m_removedRead = false;
-    bool m_removedChanged = false;
+    bool m_removedUnusable = false; // damaged, and could not be set aside
+    // Since the store was last written: entries removed (the store goes out before the library),
+    // and entries given back or found in the library (it goes out again after the library). The
+    // given-back entries stay in the store's file until the library holds them.
+    bool m_storeGains = false;
+    bool m_storeDrops = false;
+    std::vector<PlistValue> m_takenBack;
     // The removed entries' file as last read or written: another change to it is read again.
     std::filesystem::file_time_type m_removedTime{};
     uintmax_t m_removedSize = 0;

@@ -1,4 +1,7 @@
 #include "AppGlobals.h"
+#include "CrashExplorer.h"
+#include "DatabaseCopy.h"
+#include "ITunesLibraryXml.h"
 #include "ImmutableFlag.h"
 #include "LibraryXml.h"
 #include "Lyrafon.h"
@@ -17,10 +20,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <thread>
 
 using namespace manager_test;
 using apply_test::ImmutableFlag;
@@ -259,12 +265,20 @@ TEST_F(ApplyTest, RestoreWhoseReAddFailsCanBeRetried)
     EXPECT_EQ(Column("TrashPath", 0), target.toStdString());
     EXPECT_EQ(obj->CurrentInfo().PersistentID, pid);
 
-    // Once the file is good again the retry restores it for real.
+    // Once the file is good again the retry restores it for real, as the entry it was: not while
+    // the library's store of removed entries is damaged (emptied), when it would be a new one.
     {
         QFile f(target);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
+    const QString store = xmlPath + ".tidewell-removed";
+    const QByteArray library = readFile(xmlPath);
+    ASSERT_TRUE(QFile::rename(store, store + ".whole") && QFile(store).open(QIODevice::WriteOnly));
+    EXPECT_EQ(manager->RestoreFromTrash(obj), RestoreCopyKept);
+    EXPECT_EQ(readFile(xmlPath), library);
+    EXPECT_EQ(Column("TrashPath", 0) + Column("PersistentID", 0), target.toStdString() + pid.toStdString());
+    ASSERT_TRUE(QFile::rename(store + ".whole", store));
     ASSERT_EQ(manager->RestoreFromTrash(obj), 0);
     EXPECT_EQ(readFile(files[0]), bytes);
     EXPECT_EQ(obj->CurrentInfo().PersistentID, pid);
@@ -648,4 +662,74 @@ TEST_F(ApplyTest, AnAnswerApplyDoesNotWriteIsHeldBackAlsoOverAnEmptyText)
     obj->SetState(obj->GetState() | MF_Artist);
     EXPECT_EQ(manager->FixesToWrite(*obj, replace), 0);
     EXPECT_EQ(manager->HeldBackFields(*obj, replace), MF_Name);
+}
+
+// The library's grouped save killed after each durable step: three of four songs (rating, plays,
+// a playlist of the user's) removed together through the agent's exports, then given back
+// together. Started again, the user restores the three: each comes back as itself, as the road run
+// whole leaves it. Requests made together reach the library in any order, and where a restored
+// entry lands in a playlist follows that order: places are compared by playlist.
+TEST(LibraryGroupedSaveCrash, EveryEntryComesBackAsItself)
+{
+    using namespace tidewell::test;
+    const QString world = crashWorld(), library = world + "/Music/iTunes/iTunes Music Library.xml";
+    const std::string id = "00000000ABCD000";
+    const QStringList told{"0 as 00000000ABCD0000", "0 as 00000000ABCD0001", "0 as 00000000ABCD0002"};
+    auto restore = [&](int i)
+    {
+        std::array<char, 50> back{};
+        std::ranges::copy(id + std::to_string(i), back.begin() + 1);
+        const int rc =
+            AddTrackToITunes_kvt(qPrintable(world + QString("/Music/song%1.mp3").arg(i)), back.data());
+        return QStringLiteral("%1 as %2").arg(rc).arg(back.data());
+    };
+    auto together = [](const std::function<void(int)>& call)
+    { std::jthread a(call, 0), b(call, 1), c(call, 2); };
+    switch (crashPhase())
+    {
+    case CrashPhase::Prepare:
+    {
+        std::vector<LibraryTrack> tracks(4);
+        const QStringList songs = makeSongFolder(world + "/Music", 4, "Song", "song", false);
+        for (int i = 0; i < 4; ++i)
+        {
+            tracks[i].trackId = 100 + i;
+            tracks[i].persistentId = id + std::to_string(i);
+            tracks[i].location = "file://localhost" + songs.value(i).toStdString();
+            tracks[i].extraXml = "<key>Rating</key><integer>" + std::to_string(20 * i) +
+                                 "</integer><key>Play Count</key><integer>7</integer>";
+        }
+        std::vector<LibraryPlaylist> playlists = standardPlaylists(tracks);
+        playlists.emplace_back().name = "Mine";
+        playlists.back().items = {103, 101, 100, 102};
+        ASSERT_TRUE(QDir().mkpath(world + "/Music/iTunes") &&
+                    writeTextFile(library, libraryXml(tracks, playlists)));
+        return;
+    }
+    case CrashPhase::Run:
+        together([&](int i) { EXPECT_EQ(DeleteTrackFromITunes_kvt((id + std::to_string(i)).c_str()), 0); });
+        together([&](int i) { EXPECT_EQ(restore(i), told[i]); });
+        return (void)DestroyAgent_kvt(1);
+    case CrashPhase::Recover:
+        ClearLeftovers({QString(), {library}, {}, QString()});
+        for (int i = 0; i < 3; ++i)
+            tellExplorer(restore(i));
+        return (void)DestroyAgent_kvt(1);
+    case CrashPhase::Explore:
+        break;
+    }
+    CrashRoad road;
+    road.name = "the library's grouped save";
+    road.arguments = {"--gtest_filter=LibraryGroupedSaveCrash.EveryEntryComesBackAsItself"};
+    road.snapshot = [](const QString& at)
+    {
+        QString entries = libraryEntries(at + "/Music/iTunes/iTunes Music Library.xml").join('\n');
+        return filesUnder(at, {"Music/iTunes"}) + entries.remove(QRegularExpression("#\\d+")).split('\n');
+    };
+    road.check = [told](const CrashKill& kill, const QString&) {
+        return kill.told == told ? QStringList() : QStringList{"the restores told: " + kill.told.join(" / ")};
+    };
+    const CrashExploration found = exploreCrashes(road);
+    EXPECT_TRUE(found.faults().isEmpty()) << found.faults().join('\n').toStdString();
+    std::cout << found.summary().toStdString() << '\n';
 }

@@ -496,3 +496,50 @@ TEST(ITunesLibraryRemovals, TheFirstOfThousandsComesBackAsItself)
     EXPECT_TRUE(added);
     EXPECT_EQ(persistentId, parsePersistentIdText(lib.tracks[0].persistentId));
 }
+
+// Every failure of the removed-entries store is told, and loses no entry: a store whose write is
+// refused (a folder holds its name) fails the removals of a grouped save, the library kept; a
+// damaged store (no property list, empty, a root that is no dictionary) is set aside under the
+// next name of its own, the IDs it names logged, and a restore from it adds nothing and says so; a
+// restore whose save is refused (the library has a second name) adds nothing and stays restorable.
+TEST(ITunesLibraryRemovals, EveryFailureOfTheStoreIsToldAndLosesNoEntry)
+{
+    TempHome home;
+    AudioLibrary lib;
+    ASSERT_TRUE(makeAudioLibrary(home, 4, lib));
+    const std::string path = lib.libraryPath.toStdString(), whole = readTextFile(lib.libraryPath);
+    const QString store = lib.libraryPath + ".tidewell-removed";
+    auto id = [&](size_t i) { return parsePersistentIdText(lib.tracks[i].persistentId); };
+    std::shared_ptr<ITunesLibrary> library;
+    ASSERT_TRUE(QDir().mkdir(store) && ITunesLibrary::open(path, library) == kOk);
+    {
+        ITunesLibrary::DeferredSaves deferred;
+        ASSERT_TRUE(library->remove(id(0)) == kOk && library->remove(id(1)) == kOk);
+        EXPECT_EQ(library->awaitSaved(deferred.ticket()), kAccessDenied);
+    }
+    EXPECT_TRUE(readTextFile(lib.libraryPath) == whole && QDir().rmdir(store));
+    const std::string damaged[] = {"<plist><dict><key>Removed Tracks</key><array><dict><key>Track</key><dict>"
+                                   "<key>Persistent ID</key><string>00000000ABCD0000</string>",
+                                   "", "<plist version=\"1.0\"><array/></plist>"};
+    bool added = true;
+    uint64_t back = 0;
+    for (size_t i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(library->remove(id(i)) == kOk && writeTextFile(store, damaged[i]));
+        const std::string before = readTextFile(lib.libraryPath);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(library->addFile(lib.files[i].toStdString(), added, back, id(i)), kElementNotFound) << i;
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(!added && readTextFile(lib.libraryPath) == before && !QFileInfo::exists(store)) << i;
+        for (size_t j = 0; j <= i; ++j)
+            EXPECT_EQ(readTextFile(store + QString(".damaged-%1").arg(j + 1)), damaged[j]) << i;
+        EXPECT_EQ(log.find("00000000ABCD0000") != std::string::npos, i == 0) << log;
+    }
+    ASSERT_EQ(library->remove(id(3)), kOk);
+    const QByteArray second = QFile::encodeName(lib.libraryPath + ".second");
+    ASSERT_EQ(::link(QFile::encodeName(lib.libraryPath).constData(), second.constData()), 0);
+    EXPECT_EQ(library->addFile(lib.files[3].toStdString(), added, back, id(3)), kAccessDenied);
+    ASSERT_EQ(::unlink(second.constData()), 0);
+    EXPECT_EQ(library->addFile(lib.files[3].toStdString(), added, back, id(3)), kOk);
+    EXPECT_EQ(back, id(3));
+}
