@@ -216,7 +216,8 @@ private slots:
         QCOMPARE(result.value(0).toBool(), true);
         const QString archive = result.value(1).toString();
         QCOMPARE(QFileInfo(archive).absolutePath(),
-                 QFileInfo(CBugReportPackage::ReportsFolder()).absoluteFilePath());
+                 QFileInfo(CBugReportPackage::SendingFolderOf(CBugReportPackage::ReportsFolder()))
+                     .absoluteFilePath());
         QVERIFY(Leftovers().isEmpty());
 
         const QJsonObject mail = ReadMail(server.savedFile("mail-1.eml"), m_work.path());
@@ -315,11 +316,11 @@ private slots:
             QCOMPARE(asked[0].buttons, (QStringList{"Continue", "Cancel"}));
             if (manually)
             {
-                QVERIFY(asked[1].text.startsWith("Please attach this file to an email to ") &&
+                QVERIFY(asked[1].text.startsWith("Please attach these files to an email to ") &&
                         asked[1].text.contains('@') && asked[1].text.endsWith(result.value(1).toString()));
                 byHand = result.value(1).toString();
             }
-            QCOMPARE(QFile::exists(result.value(1).toString()), manually);
+            QTRY_COMPARE(QFile::exists(result.value(1).toString()), manually);
         }
         QCOMPARE(server.savedCount("mail-*.eml"), 0);
 
