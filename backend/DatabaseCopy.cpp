@@ -1,6 +1,7 @@
 #include "DatabaseCopy.h"
 
 #include "AtomicFileEdit.h"
+#include "DurableStep.h"
 #include "MusicManageTypes.h"
 #include "NativePath.h"
 #include "RecycleBin.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -36,6 +38,10 @@ struct DbCloser
 using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
 
 constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// Pages a backup copies under one read lock of the source: a writer elsewhere waits for one
+// piece at a time, never for the whole copy.
+constexpr int kBackupPagesPerStep = 64;
 
 // Whether two paths reach one file (a link, a second hard link, another spelling).
 bool SameFile(const QString& a, const QString& b)
@@ -80,8 +86,12 @@ bool PlaceCopy(const QString& copy, const CopyTarget& target)
     if (target.mode && ::chmod(PathToNative(copy).constData(), *target.mode) != 0)
         return false;
     for (const char* suffix : kJournalSuffixes)
-        QFile::remove(target.path + QLatin1String(suffix));
-    return std::rename(PathToNative(copy).constData(), PathToNative(target.path).constData()) == 0;
+        if (QFile::remove(target.path + QLatin1String(suffix)))
+            NoteDurableStep("database copy: journal of the target removed");
+    if (std::rename(PathToNative(copy).constData(), PathToNative(target.path).constData()) != 0)
+        return false;
+    NoteDurableStep("database copy: renamed over the target");
+    return true;
 }
 
 // Opening upgrades a table of 14 or 18 columns (the older generations) by adding the columns the
@@ -299,7 +309,67 @@ QString CheckLeftDatabase(const QString& path)
     return invalid;
 }
 
-bool ClearLeftovers(const LeftoverPlaces& places)
+namespace
+{
+
+// Answers, from the working database, where a removal belongs (CRecycleBin::RowSays). Opened
+// read-only and only when the file is there; a database it cannot read says nothing.
+class RemovalRows
+{
+public:
+    explicit RemovalRows(const QString& path)
+    {
+        sqlite3* raw = nullptr;
+        if (!QFileInfo(path).isFile() || sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                                                         SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        {
+            sqlite3_close_v2(raw);
+            return;
+        }
+        m_db.reset(raw);
+        // Paths are the system's own bytes, kept as text: compared as bytes.
+        m_removed = prepare("SELECT 1 FROM TracksTable WHERE CAST(TrashPath AS BLOB) = ?1 LIMIT 1");
+        m_atPlace = prepare("SELECT 1 FROM TracksTable WHERE CAST(Location AS BLOB) = ?1 LIMIT 1");
+    }
+
+    CRecycleBin::RowSays operator()(const QByteArray& origin, const QByteArray& copy)
+    {
+        if (holds(m_removed.get(), copy))
+            return CRecycleBin::RowSays::Removed;
+        if (holds(m_atPlace.get(), origin))
+            return CRecycleBin::RowSays::AtPlace;
+        return CRecycleBin::RowSays::Unknown;
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    Statement prepare(const char* sql)
+    {
+        sqlite3_stmt* raw = nullptr;
+        if (m_db && sqlite3_prepare_v2(m_db.get(), sql, -1, &raw, nullptr) != SQLITE_OK)
+            raw = nullptr;
+        return Statement(raw, &sqlite3_finalize);
+    }
+
+    static bool holds(sqlite3_stmt* stmt, const QByteArray& value)
+    {
+        if (!stmt)
+            return false;
+        sqlite3_reset(stmt);
+        sqlite3_bind_blob(stmt, 1, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        return sqlite3_step(stmt) == SQLITE_ROW;
+    }
+
+    DbHandle m_db;
+    // Declared after the handle: finalized before it closes.
+    Statement m_removed{nullptr, &sqlite3_finalize};
+    Statement m_atPlace{nullptr, &sqlite3_finalize};
+};
+
+} // namespace
+
+LeftoverReport ClearLeftovers(const LeftoverPlaces& places)
 {
     static constexpr char kCopyPrefix[] = ".tidewell-copy-";
     const auto folderOf = [](const QString& file)
@@ -323,7 +393,13 @@ bool ClearLeftovers(const LeftoverPlaces& places)
         if (!folder.isEmpty())
             AtomicFileEdit::removeOurLeftovers(PathToNative(QDir(folder).absolutePath() + u'/').toStdString(),
                                                kCopyPrefix);
-    return CRecycleBin::ClearLeftovers(places.recycleRoot);
+    // Without a database (a run is on) the moves a kill cut short wait for the next start.
+    std::optional<RemovalRows> rows;
+    if (!places.database.isEmpty())
+        rows.emplace(places.database);
+    const CRecycleBin::CutMoves cut = CRecycleBin::ClearLeftovers(
+        places.recycleRoot, rows ? CRecycleBin::RowQuestion(std::ref(*rows)) : CRecycleBin::RowQuestion());
+    return {cut.found, cut.backInPlace, cut.inRecycle};
 }
 
 int BackupDatabaseFile(const QString& source, const QString& target)
@@ -366,17 +442,33 @@ int BackupDatabaseFile(const QString& source, const QString& target)
     if (sqlite3_backup* backup = sqlite3_backup_init(dst.get(), "main", src.get(), "main"))
     {
         // A writer elsewhere may hold its lock for a while: retry for up to about 30 seconds.
-        for (int attempt = 0; attempt < 600; ++attempt)
+        // A write between two pieces starts the copy again; after that the rest goes in one
+        // piece, so a busy writer cannot keep the copy from ending.
+        int pages = kBackupPagesPerStep;
+        int remaining = -1;
+        for (int attempt = 0; attempt < 600;)
         {
-            rc = sqlite3_backup_step(backup, -1);
-            if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            rc = sqlite3_backup_step(backup, pages);
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            {
+                ++attempt;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                continue;
+            }
+            if (rc != SQLITE_OK)
                 break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            NoteDurableStep("database copy: pages written");
+            const int left = sqlite3_backup_remaining(backup);
+            if (remaining >= 0 && left >= remaining)
+                pages = -1;
+            remaining = left;
         }
         sqlite3_backup_finish(backup);
     }
     if (rc == SQLITE_DONE)
         rc = sqlite3_errcode(dst.get()) == SQLITE_OK ? SQLITE_DONE : SQLITE_ERROR;
+    if (rc == SQLITE_DONE)
+        NoteDurableStep("database copy: complete");
     dst.reset();
     src.reset();
     if (rc != SQLITE_DONE)
@@ -468,6 +560,7 @@ int WriteProjectRows(const QString& target, const QList<ProjectRow>& rows, int l
     total.reset();
     if (!exec("commit transaction"))
         return discard(-4);
+    NoteDurableStep("project rows: committed");
     db.reset();
     if (!PlaceCopy(temp, *itself))
         return discard(-5);
@@ -492,6 +585,7 @@ QString PlaceProjectAsDatabase(const QString& project, const QString& database)
         QFile::remove(temp);
         return QStringLiteral("LoadSaveResult file.copy failed:%1 to %2").arg(project, database);
     }
+    NoteDurableStep("project copy: written");
     // The copy is what gets loaded, so the copy is what is checked.
     if (const QString invalid = CheckProjectDatabase(temp); !invalid.isEmpty())
     {

@@ -1,6 +1,7 @@
 #include "RecycleBin.h"
 
 #include "AtomicFileEdit.h"
+#include "DurableStep.h"
 #include "NativePath.h"
 #include "RemovalRecord.h"
 #include "ScopedFd.h"
@@ -9,10 +10,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace
 {
@@ -54,7 +58,10 @@ bool writeAll(int fd, const char* data, ssize_t size)
 int renameNoReplace(const char* from, const char* to)
 {
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    {
+        NoteDurableStep("recycle: file renamed");
         return 0;
+    }
     int err = errno;
     if (err == EINVAL || err == ENOSYS)
     {
@@ -62,8 +69,12 @@ int renameNoReplace(const char* from, const char* to)
         // just as well, then the old name goes.
         if (::link(from, to) == 0)
         {
+            NoteDurableStep("recycle: file linked");
             if (::unlink(from) == 0)
+            {
+                NoteDurableStep("recycle: old name removed");
                 return 0;
+            }
             err = errno;
             ::unlink(to);
             return err;
@@ -193,6 +204,9 @@ int CRecycleBin::CopyThenRemove(const QString& from, const QString& to)
         }
         if (!writeAll(out.fd, buffer, n))
             return fail(MoveFailed);
+        // Not durable on its own, but a kill between two pieces is the partial copy a start
+        // must clear.
+        NoteDurableStep("recycle: copy piece written");
     }
     // Keep the times and permissions, so a restored file is the file that was removed in every
     // respect a cache or the user looks at.
@@ -203,52 +217,58 @@ int CRecycleBin::CopyThenRemove(const QString& from, const QString& to)
     };
     if (::fchmod(out.fd, st.st_mode & 07777) != 0 || ::fsync(out.fd) != 0 || ::fstat(out.fd, &copied) != 0)
         return fail(MoveFailed);
+    NoteDurableStep("recycle: copy synced");
     if (copied.st_size != st.st_size)
         return fail(MoveVerifyFailed);
     if (const int err = renameNoReplace(temp.c_str(), dst.constData()); err != 0)
         return fail(err == EEXIST ? MoveTargetExists : MoveFailed);
     // The new name is on disk before the only other copy goes.
     const Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd < 0 || ::fsync(dir.fd) != 0 || ::unlink(src.constData()) != 0)
+    if (dir.fd < 0 || ::fsync(dir.fd) != 0)
     {
         ::unlink(dst.constData());
         return MoveFailed;
     }
+    NoteDurableStep("recycle: folder of the copy synced");
+    if (::unlink(src.constData()) != 0)
+    {
+        ::unlink(dst.constData());
+        return MoveFailed;
+    }
+    NoteDurableStep("recycle: source of the copy removed");
     return MoveOk;
 }
 
-CRecycleBin::MoveMark::MoveMark(const QString& root)
+CRecycleBin::MoveMark::MoveMark(const QString& folder)
 {
-    if (root.isEmpty() || !QDir().mkpath(root))
+    if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
-    QByteArray path = PathToNative(QDir(root).filePath(QString::fromLatin1(kMoveMarkPrefix) + "XXXXXX"));
+    QByteArray path = PathToNative(QDir(folder).filePath(QString::fromLatin1(kMoveMarkPrefix) + "XXXXXX"));
     const int fd = ::mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0)
         return;
     ::close(fd);
     m_path = path;
+    NoteDurableStep("recycle: move marked");
 }
 
 CRecycleBin::MoveMark::~MoveMark()
 {
-    if (!m_path.isEmpty())
-        ::unlink(m_path.constData());
+    if (!m_path.isEmpty() && ::unlink(m_path.constData()) == 0)
+        NoteDurableStep("recycle: move mark removed");
 }
 
-bool CRecycleBin::ClearLeftovers(const QString& root)
+namespace
 {
-    QByteArray folder = PathToNative(root);
-    if (folder.isEmpty())
-        return false;
-    if (!folder.endsWith('/'))
-        folder += '/';
-    // The root itself may be a link (a recycle folder kept on another disk); what lies below it
-    // is never followed.
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return false;
-    const int rootFd = ::dirfd(dir);
+
+// The sub-folders of the recycle root (the day folders), never followed through a link.
+QList<QByteArray> dayFolders(const QByteArray& root)
+{
     QList<QByteArray> days;
+    DIR* dir = ::opendir(root.constData());
+    if (!dir)
+        return days;
+    const int rootFd = ::dirfd(dir);
     while (const struct dirent* entry = ::readdir(dir))
     {
         const QByteArray name(entry->d_name);
@@ -257,13 +277,142 @@ bool CRecycleBin::ClearLeftovers(const QString& root)
         };
         if (name != "." && name != ".." && ::fstatat(rootFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISDIR(st.st_mode))
-            days << name;
+            days << root + name + '/';
     }
     ::closedir(dir);
+    return days;
+}
+
+// The marks of moves an earlier run left in `folder` (its path with the trailing '/').
+QList<QByteArray> marksIn(const QByteArray& folder)
+{
+    QList<QByteArray> marks;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return marks;
+    const int dirFd = ::dirfd(dir);
+    while (const struct dirent* entry = ::readdir(dir))
+    {
+        struct stat st
+        {
+        };
+        if (std::strncmp(entry->d_name, kMoveMarkPrefix, sizeof kMoveMarkPrefix - 1) == 0 &&
+            ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            AtomicFileEdit::olderThanThisRun(st))
+            marks << folder + entry->d_name;
+    }
+    ::closedir(dir);
+    return marks;
+}
+
+bool isRegular(const QByteArray& path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Two regular files hold the same bytes, compared a bounded piece at a time.
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    const Fd one(::open(a.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    const Fd two(::open(b.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat st1
+    {
+    }, st2{};
+    if (one.fd < 0 || two.fd < 0 || ::fstat(one.fd, &st1) != 0 || ::fstat(two.fd, &st2) != 0 ||
+        !S_ISREG(st1.st_mode) || !S_ISREG(st2.st_mode) || st1.st_size != st2.st_size)
+        return false;
+    if (st1.st_dev == st2.st_dev && st1.st_ino == st2.st_ino)
+        return false; // one file under two names: dropping either name drops the song
+    std::vector<char> x(1 << 16), y(1 << 16);
+    for (off_t at = 0; at < st1.st_size;)
+    {
+        const ssize_t n = ::pread(one.fd, x.data(), x.size(), at);
+        if (n <= 0 || ::pread(two.fd, y.data(), static_cast<size_t>(n), at) != n ||
+            std::memcmp(x.data(), y.data(), static_cast<size_t>(n)) != 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+bool unlinkNoted(const QByteArray& path, const char* what)
+{
+    if (::unlink(path.constData()) != 0)
+        return false;
+    NoteDurableStep(what);
+    return true;
+}
+
+// Brings the removal recorded for the copy `copy` (from `origin`) to one whole copy at one place;
+// see ClearLeftovers.
+void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::RowSays says,
+              CRecycleBin::CutMoves& cut)
+{
+    using RowSays = CRecycleBin::RowSays;
+    if (copy == origin)
+        return;
+    const QString copyPath = PathFromNative(copy), originPath = PathFromNative(origin);
+    const bool inRecycle = isRegular(copy), atPlace = isRegular(origin);
+    if (says == RowSays::Removed)
+    {
+        if (inRecycle && atPlace && sameBytes(copy, origin) &&
+            unlinkNoted(origin, "recycle: twin at the place removed"))
+            ++cut.inRecycle;
+        else if (!inRecycle && atPlace && CRecycleBin::MoveFile(originPath, copyPath) == CRecycleBin::MoveOk)
+            ++cut.inRecycle;
+        return;
+    }
+    bool backNow = false;
+    if (inRecycle && atPlace)
+        backNow = sameBytes(copy, origin) && unlinkNoted(copy, "recycle: twin in the folder removed");
+    else if (inRecycle)
+        backNow =
+            says == RowSays::AtPlace && CRecycleBin::MoveBack(copyPath, originPath) == CRecycleBin::MoveOk;
+    else
+        backNow = atPlace;
+    if (!backNow)
+        return;
+    CRemovalRecord::Remove(copyPath);
+    ++cut.backInPlace;
+}
+
+} // namespace
+
+CRecycleBin::CutMoves CRecycleBin::ClearLeftovers(const QString& root, const RowQuestion& rows)
+{
+    CutMoves cut;
+    QByteArray folder = PathToNative(root);
+    if (folder.isEmpty())
+        return cut;
+    if (!folder.endsWith('/'))
+        folder += '/';
+    // The root itself may be a link (a recycle folder kept on another disk); what lies below it
+    // is never followed.
+    const QList<QByteArray> days = dayFolders(folder);
+    QList<QByteArray> marks = marksIn(folder);
     for (const QByteArray& day : days)
     {
-        AtomicFileEdit::sweepLeftovers((folder + day + '/').toStdString());
-        CRemovalRecord::RemoveOrphans(PathFromNative(folder + day));
+        AtomicFileEdit::sweepLeftovers(day.toStdString());
+        marks << marksIn(day);
     }
-    return AtomicFileEdit::removeOurLeftovers(folder.toStdString(), kMoveMarkPrefix) > 0;
+    // A run on now may be moving copies itself: its records and the marks of the killed one
+    // wait for the next start.
+    if (!marks.isEmpty() && !rows)
+        return cut;
+    if (!marks.isEmpty())
+    {
+        cut.found = true;
+        // A restore takes its copy out of any day folder, whichever folder holds the mark.
+        for (const QByteArray& day : days)
+            for (const auto& [name, origin] : CRemovalRecord::OlderRecords(PathFromNative(day)))
+                putRight(day + name, origin, rows(origin, day + name), cut);
+        for (const QByteArray& mark : marks)
+            unlinkNoted(mark, "recycle: left move mark removed");
+    }
+    for (const QByteArray& day : days)
+        CRemovalRecord::RemoveOrphans(PathFromNative(day));
+    return cut;
 }

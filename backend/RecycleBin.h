@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 // The recycle folder of removed duplicates: one sub-folder per day ("yyyy-MM-dd") below the
 // recycle root, the naming rule for files that collide there, and the one file move the back end
 // uses for every removal and restore.
@@ -51,13 +53,14 @@ public:
     // file system: temporary copy, sync, size check, rename, then removal of the source.
     static int CopyThenRemove(const QString& from, const QString& to);
 
-    // Marks the recycle folder `root` for as long as it lives: a copy is being moved into it or
-    // out of it. A kill leaves the mark, and the next start's ClearLeftovers finds it. Any thread;
-    // several may live at once.
+    // Marks the recycle folder for as long as it lives: a copy is being moved into it or out of
+    // it. The mark lies in `folder` (the day folder of today's removals; marks of an earlier
+    // version lie in the root). A kill leaves the mark, and the next start's ClearLeftovers finds
+    // it. Any thread; several may live at once.
     class MoveMark
     {
     public:
-        explicit MoveMark(const QString& root);
+        explicit MoveMark(const QString& folder);
         ~MoveMark();
         MoveMark(const MoveMark&) = delete;
         MoveMark& operator=(const MoveMark&) = delete;
@@ -66,11 +69,37 @@ public:
         QByteArray m_path;
     };
 
+    // What the working database says of one removal: whether a row records the copy in the
+    // recycle folder (Removed), a row names the song at its place and no removal (AtPlace), or no
+    // row names either (Unknown: no database, or a copy the engine's duplicate page removed).
+    enum class RowSays
+    {
+        Unknown,
+        AtPlace,
+        Removed,
+    };
+    // Asked with the origin and the copy's path, both native.
+    using RowQuestion = std::function<RowSays(const QByteArray& origin, const QByteArray& copy)>;
+
+    // What a kill in the middle of a move left, and what the start made of it.
+    struct CutMoves
+    {
+        bool found = false;  // a mark was there: a removal or restore was killed midway
+        int backInPlace = 0; // songs of such a move now at their place, whole, with no record
+        int inRecycle = 0;   // songs of such a move now whole in the recycle folder with their record
+    };
+
     // Clears the recycle folder `root` of what a removal or restore killed midway left of ours,
-    // each under its own name and older than this run: in every day folder the temporary copies
-    // (a partial copy across file systems, a record being written) and the records whose copy is
-    // gone (CRemovalRecord::RemoveOrphans); in the root the marks of moves (MoveMark). Links are
-    // never followed. True when a mark was there: copies remain in the recycle folder from a run
-    // that never ended its move.
-    static bool ClearLeftovers(const QString& root);
+    // each under its own name and older than this run, and puts the moves it cut short right. In
+    // every day folder go the temporary copies (a partial copy across file systems, a record
+    // being written). When a mark of a move is found (in a day folder or the root), each recorded
+    // removal is brought to one whole copy at one place, the place the working database gives it
+    // (`rows`): a song the database holds removed ends in the recycle folder with its record, any
+    // other ends at its place without it. Where no row says, a song whole in one place stays there,
+    // and one whole in both stays at its place. A copy is only ever dropped when its twin is
+    // byte-identical; a copy is moved only between the two places its record names. Then the
+    // marks go, and the records whose copy is gone (CRemovalRecord::RemoveOrphans). Without
+    // `rows` (a run is on, whose moves must not be touched) marks and records stay for the next
+    // start. Links below the root are never followed.
+    static CutMoves ClearLeftovers(const QString& root, const RowQuestion& rows);
 };

@@ -1,6 +1,7 @@
 #include "RemovalRecord.h"
 
 #include "AtomicFileEdit.h"
+#include "DurableStep.h"
 #include "NativePath.h"
 #include "ScopedFd.h"
 
@@ -153,15 +154,39 @@ void CRemovalRecord::RemoveOrphans(const QString& dayFolder)
             continue;
         const auto read = readRecord(dayFd, entry->d_name);
         if (read && ::fstatat(dayFd, read->first.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
-            errno == ENOENT)
-            ::unlinkat(dayFd, entry->d_name, 0);
+            errno == ENOENT && ::unlinkat(dayFd, entry->d_name, 0) == 0)
+            NoteDurableStep("removal record without its copy removed");
     }
     ::closedir(dir);
+}
+
+QList<std::pair<QByteArray, QByteArray>> CRemovalRecord::OlderRecords(const QString& dayFolder)
+{
+    QList<std::pair<QByteArray, QByteArray>> records;
+    DIR* dir = ::opendir(PathToNative(dayFolder).constData());
+    if (!dir)
+        return records;
+    const int dayFd = ::dirfd(dir);
+    while (const struct dirent* entry = ::readdir(dir))
+    {
+        if (std::strncmp(entry->d_name, kRecordPrefix, sizeof kRecordPrefix - 1) != 0)
+            continue;
+        struct stat st
+        {
+        };
+        if (::fstatat(dayFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            !AtomicFileEdit::olderThanThisRun(st))
+            continue;
+        if (auto read = readRecord(dayFd, entry->d_name); read && read->second.startsWith('/'))
+            records << *read;
+    }
+    ::closedir(dir);
+    return records;
 }
 
 void CRemovalRecord::Remove(const QString& trashPath)
 {
     const auto [folder, name] = splitPath(PathToNative(trashPath));
-    if (!name.isEmpty())
-        ::unlink((folder + '/' + recordName(name)).constData());
+    if (!name.isEmpty() && ::unlink((folder + '/' + recordName(name)).constData()) == 0)
+        NoteDurableStep("removal record removed");
 }

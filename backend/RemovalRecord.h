@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The program's own account of one removal into the recycle folder: a small hidden file beside
 // the removed copy in its day folder, written before the copy is moved there and deleted once the
@@ -39,4 +41,8 @@ public:
     // a removal killed before its move, or a restore killed after it. Records it cannot read
     // stay.
     static void RemoveOrphans(const QString& dayFolder);
+
+    // The records of a day folder written before this run, as (copy name, origin), both native.
+    // Records it cannot read are left out.
+    static QList<std::pair<QByteArray, QByteArray>> OlderRecords(const QString& dayFolder);
 };

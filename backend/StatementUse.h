@@ -32,14 +32,23 @@ public:
     explicit operator bool() const { return m_stmt != nullptr; }
     sqlite3_stmt* get() const { return m_stmt; }
     // One step: SQLITE_ROW, SQLITE_DONE or the error.
-    int step() { return sqlite3_step(m_stmt); }
+    int step()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_DONE)
+            noteCommitted();
+        return rc;
+    }
     // Steps to the end, handing every row to `row`. SQLITE_OK or the step's error.
     template <typename Row> int eachRow(Row&& row)
     {
         int rc;
         while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW)
             row(m_stmt);
-        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+        if (rc != SQLITE_DONE)
+            return rc;
+        noteCommitted();
+        return SQLITE_OK;
     }
     int run()
     {
@@ -47,6 +56,9 @@ public:
     }
 
 private:
+    // A write outside a transaction is its own commit: a durable step (DurableStep.h).
+    void noteCommitted() const;
+
     sqlite3_stmt* m_stmt = nullptr;
     bool m_owned = false;
 };

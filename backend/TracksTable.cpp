@@ -1,4 +1,5 @@
 #include "TracksTable.h"
+#include "DurableStep.h"
 #include "StatementUse.h"
 
 #include <QDebug>
@@ -38,6 +39,7 @@ namespace
 {
 
 constexpr int kMaxStatement = 511;
+constexpr char kCommit[] = "commit transaction";
 constexpr int kColumnCount = 24;
 constexpr int kPageColumnCount = 20;
 
@@ -261,6 +263,8 @@ bool execLogged(sqlite3* db, const char* sql)
     if (rc != SQLITE_OK)
         qDebug().noquote()
             << QString("sql Failed:%1 sql:%2 %3").arg(rc).arg(sql).arg(QString::fromUtf8(error ? error : ""));
+    else if (std::strcmp(sql, kCommit) == 0)
+        NoteDurableStep("database: committed");
     sqlite3_free(error);
     return rc == SQLITE_OK;
 }
@@ -276,6 +280,8 @@ int execTransactionStatement(const char* sql)
     if (rc != SQLITE_OK)
         qDebug().noquote()
             << QString("%1 Failed!%2 %3").arg(sql).arg(rc).arg(QString::fromUtf8(error ? error : ""));
+    else if (std::strcmp(sql, kCommit) == 0)
+        NoteDurableStep("database: committed");
     sqlite3_free(error);
     return rc;
 }
@@ -375,7 +381,7 @@ int OpenTracksDB(const char* path)
                 break;
             }
         }
-        if (!upgraded || !execLogged(db, "commit transaction"))
+        if (!upgraded || !execLogged(db, kCommit))
         {
             execLogged(db, "rollback transaction");
             g_tracks.reset();
@@ -410,7 +416,7 @@ int CommitTransaction()
     sqlite3* db = tracksDb();
     if (db && sqlite3_get_autocommit(db))
         return 0;
-    return execTransactionStatement("commit transaction");
+    return execTransactionStatement(kCommit);
 }
 
 int InsertTracksTable_kvt(const char* name, const char* artist, const char* album, const char* totalTime,

@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "ConditionWait.h"
+#include "DurableStep.h"
 #include "Lyrafon.h"
 #include "MusicFlags.h"
 #include "MusicManage.h"
@@ -120,8 +121,8 @@ CiTunesLib::CiTunesLib(CMusicManage* manager, const QString& xmlPath, const QStr
                        int* result)
     : m_manager(manager), m_mode(mode)
 {
-    if (mode != RunModeProject && QFileInfo::exists(dbPath))
-        QFile::remove(dbPath);
+    if (mode != RunModeProject && QFileInfo::exists(dbPath) && QFile::remove(dbPath))
+        NoteDurableStep("database of the last run removed");
     // The agent's read of the library first: a stop ends it at its next element, while making
     // the database's tables (tens of milliseconds of file syncs) cannot be cut short. A stop
     // during the read then makes no database at all.

@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 
 #include "AppGlobals.h"
+#include "DurableStep.h"
 #include "GeneralUtils.h"
 #include "SpecialFolders.h"
 
@@ -145,7 +146,11 @@ void CAppSettings::LoadIni()
     // Repairs reach the disk now rather than at the first idle moment of an event loop that a
     // failing start-up may never reach.
     if (repaired)
+    {
         ini.sync();
+        if (ini.status() == QSettings::NoError)
+            NoteDurableStep("settings: repaired");
+    }
 }
 
 void CAppSettings::SaveSettings()
@@ -215,6 +220,8 @@ void CAppSettings::SetLastProjectFolder(const QString& folder)
     // On disk before the save begins: a kill during the save must still find the folder.
     m_ini->setValue(QStringLiteral("LastProjectFolder"), folder);
     m_ini->sync();
+    if (m_ini->status() == QSettings::NoError)
+        NoteDurableStep("settings: project folder written");
 }
 
 QString CAppSettings::MakeRecycleFolderPath()

@@ -95,7 +95,7 @@ bool SyncFolder(const QString& folder)
 {
     if (!OwnFile::syncFolder(Native(folder)))
         return false;
-    NoteDurableStep("bug report folder synced");
+    NoteDurableStep("bug report: folder synced");
     return true;
 }
 
@@ -168,21 +168,20 @@ bool KeptBugReport::Keep(const BugMailContent& content, const QString& stem)
     {
         kept = content.archivePath == sending && OwnFile::sync(Native(sending), kFileMode);
         if (kept)
-            NoteDurableStep("bug report archive synced");
+            NoteDurableStep("bug report: archive synced");
     }
+    // The copy's sync and its rename are steps of their own (AtomicFileEdit).
     kept = kept && AtomicFileEdit::replaceOwn(Native(stem + CBugReportPackage::UnsentSuffix()),
                                               record.toUtf8().toStdString(), kFileMode);
-    if (kept)
-        NoteDurableStep("bug report record written");
     if (kept && withArchive)
-        kept = Rename(sending, ArchiveOf(stem), "bug report archive kept");
+        kept = Rename(sending, ArchiveOf(stem), "bug report: archive kept");
     kept = kept && SyncFolder(folder);
     if (!kept)
     {
         // Nothing half: the user is told that nothing was kept.
-        Remove(stem + CBugReportPackage::UnsentSuffix(), "bug report record removed");
-        Remove(ArchiveOf(stem), "bug report archive removed");
-        Remove(sending, "bug report archive removed");
+        Remove(stem + CBugReportPackage::UnsentSuffix(), "bug report: record removed");
+        Remove(ArchiveOf(stem), "bug report: archive removed");
+        Remove(sending, "bug report: archive removed");
     }
     return kept;
 }
@@ -209,15 +208,15 @@ std::optional<KeptBugReport> KeptBugReport::Read(const QString& stem)
 
 bool KeptBugReport::MarkTold(const QString& stem)
 {
-    return Rename(stem + CBugReportPackage::UnsentSuffix(), stem + kToldSuffix, "bug report told") &&
+    return Rename(stem + CBugReportPackage::UnsentSuffix(), stem + kToldSuffix, "bug report: told") &&
            SyncFolder(QFileInfo(stem).absolutePath());
 }
 
 void KeptBugReport::Discard(const QString& stem)
 {
-    Remove(ArchiveOf(stem), "bug report archive removed");
-    Remove(stem + CBugReportPackage::UnsentSuffix(), "bug report record removed");
-    Remove(stem + kToldSuffix, "bug report record removed");
+    Remove(ArchiveOf(stem), "bug report: archive removed");
+    Remove(stem + CBugReportPackage::UnsentSuffix(), "bug report: record removed");
+    Remove(stem + kToldSuffix, "bug report: record removed");
 }
 
 KeptBugReport::Found KeptBugReport::Settle(const QString& folder)
@@ -235,7 +234,7 @@ KeptBugReport::Found KeptBugReport::Settle(const QString& folder)
         named << QFileInfo(stem).fileName();
         // Kept up to its record: the archive the record names joins it now.
         if (!QFileInfo::exists(ArchiveOf(stem)) && QFileInfo(SendingArchiveOf(stem)).isFile())
-            Rename(SendingArchiveOf(stem), ArchiveOf(stem), "bug report archive kept") && SyncFolder(folder);
+            Rename(SendingArchiveOf(stem), ArchiveOf(stem), "bug report: archive kept") && SyncFolder(folder);
         if (std::optional<KeptBugReport> report = Read(stem))
             found.untold << *report;
     }
@@ -251,7 +250,7 @@ KeptBugReport::Found KeptBugReport::Settle(const QString& folder)
             ::lstat(Native(sending.filePath(name)).c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
             !AtomicFileEdit::olderThanThisRun(info))
             continue;
-        if (Remove(sending.filePath(name), "bug report archive removed"))
+        if (Remove(sending.filePath(name), "bug report: archive removed"))
             ++found.lost;
     }
     return found;

@@ -614,10 +614,11 @@ QString CMusicLink::CheckLeftDatabase(const QString& database)
     return ::CheckLeftDatabase(database);
 }
 
-bool CMusicLink::ClearLeftovers(const QString& database, const QStringList& besideFiles,
-                                const QStringList& folders, const QString& recycleRoot)
+LeftoverMoves CMusicLink::ClearLeftovers(const QString& database, const QStringList& besideFiles,
+                                         const QStringList& folders, const QString& recycleRoot)
 {
-    return ::ClearLeftovers({database, besideFiles, folders, recycleRoot});
+    const LeftoverReport report = ::ClearLeftovers({database, besideFiles, folders, recycleRoot});
+    return {report.moveCut, report.backInPlace, report.inRecycle};
 }
 
 int CMusicLink::WriteProjectRows(const QString& target, const QList<ProjectRow>& rows, int libraryTotal)

@@ -24,6 +24,15 @@ class QTimer;
 struct ProjectRow;
 
 // One track report of a load, an analysis or a duplicate scan, as SendLoadMusic carries it.
+// What the start's clearing found of a move into or out of the recycle folder that a kill cut
+// short, and what it made of it (see ClearLeftovers).
+struct LeftoverMoves
+{
+    bool cut = false;    // such a move was found
+    int backInPlace = 0; // its songs now whole at their place
+    int inRecycle = 0;   // its songs now whole in the recycle folder, with their record
+};
+
 struct LinkTrackReport
 {
     void* track = nullptr;
@@ -175,10 +184,11 @@ public:
     static QString CheckLeftDatabase(const QString& database);
     // Clears what a killed run left in the places the program writes (see ClearLeftovers in
     // DatabaseCopy.h): beside the songs of `database` and beside `besideFiles`, in `folders` and
-    // in the recycle folder. True when a move into or out of the recycle folder was killed, so
-    // copies remain there. Any thread: callers run it on a worker.
-    static bool ClearLeftovers(const QString& database, const QStringList& besideFiles,
-                               const QStringList& folders, const QString& recycleRoot);
+    // in the recycle folder, where a move a kill cut short is put right and reported. An empty
+    // `database` (a run is on) leaves such a move to the next start. Any thread: callers run it
+    // on a worker.
+    static LeftoverMoves ClearLeftovers(const QString& database, const QStringList& besideFiles,
+                                        const QStringList& folders, const QString& recycleRoot);
     // A result that lives in no database (the engine's duplicate groups) saved as a project (see
     // DatabaseCopy.h); 0 on success. Any thread: callers run it on a worker.
     static int WriteProjectRows(const QString& target, const QList<ProjectRow>& rows, int libraryTotal);

@@ -172,14 +172,14 @@ void CStartUI::ClearLeftovers()
     QStringList folders{QFileInfo(m_strDBPath).absolutePath(), MusicFolder()};
     if (settings && !settings->GetLastProjectFolder().isEmpty())
         folders << settings->GetLastProjectFolder();
-    auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this,
+    auto* watcher = new QFutureWatcher<LeftoverMoves>(this);
+    connect(watcher, &QFutureWatcher<LeftoverMoves>::finished, this,
             [this, watcher, recycle]()
             {
                 watcher->deleteLater();
                 m_eLeftovers = ELeftovers::Cleared;
-                if (watcher->result())
-                    m_strCopiesRemainIn = recycle;
+                m_cutMoves = watcher->result();
+                m_strCutMovesFolder = recycle;
                 CheckingIsSave();
             });
     watcher->setFuture(
@@ -195,7 +195,7 @@ void CStartUI::CheckingIsSave()
             ClearLeftovers();
         return;
     }
-    if (!m_strCopiesRemainIn.isEmpty())
+    if (m_cutMoves.cut)
     {
         // Never over another question or a file dialog, like the offer below.
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
@@ -203,12 +203,18 @@ void CStartUI::CheckingIsSave()
             QTimer::singleShot(kOfferRetryMs, this, &CStartUI::CheckingIsSave);
             return;
         }
-        const QString folder = std::exchange(m_strCopiesRemainIn, QString());
-        CWarnMessage::ShowMessage(this, tr("Recycle folder"),
-                                  tr("Tidewell was ended while it moved songs into or out of the recycle "
-                                     "folder. The copies it moved remain there:\n%1")
-                                      .arg(COwnDirectionDelegate::Isolated(folder)),
-                                  0, QString(), QString(), QString(), 0);
+        const LeftoverMoves cut = std::exchange(m_cutMoves, LeftoverMoves());
+        QString text = tr("Tidewell was ended while it moved songs into or out of the recycle folder. "
+                          "No song was lost:\n%1")
+                           .arg(COwnDirectionDelegate::Isolated(m_strCutMovesFolder));
+        if (cut.backInPlace > 0)
+            text += u'\n' + tr("%n song(s) of the moves cut short are back at their places.", nullptr,
+                               cut.backInPlace);
+        if (cut.inRecycle > 0)
+            text += u'\n' + tr("%n song(s) of the moves cut short are in the recycle folder, ready to "
+                               "restore.",
+                               nullptr, cut.inRecycle);
+        CWarnMessage::ShowMessage(this, tr("Recycle folder"), text, 0, QString(), QString(), QString(), 0);
     }
     if (m_bOffered || !QFileInfo::exists(m_strDBPath))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CMusicLink.h"
 #include "MusicFlags.h"
 
 #include <QString>
@@ -85,8 +86,8 @@ private:
     bool m_bOffered = false;
     bool m_bCheckingLeft = false;
     bool m_bLeftChecked = false;
-    // The start's clearing of a killed run's leftovers, before the offer; the recycle folder that
-    // copies remain in after a killed move, until that is said.
+    // The start's clearing of a killed run's leftovers, before the offer; what it made of a move
+    // into or out of the recycle folder that a kill cut short, and that folder, until that is said.
     enum class ELeftovers
     {
         NotCleared,
@@ -94,5 +95,6 @@ private:
         Cleared,
     };
     ELeftovers m_eLeftovers = ELeftovers::NotCleared;
-    QString m_strCopiesRemainIn;
+    LeftoverMoves m_cutMoves;
+    QString m_strCutMovesFolder;
 };

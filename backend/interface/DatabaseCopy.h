@@ -46,14 +46,24 @@ struct LeftoverPlaces
     QString recycleRoot;     // the recycle folder: its day folders and the marks of its moves
 };
 
+// What the start found of a removal or restore that a kill cut short, and what it made of it.
+struct LeftoverReport
+{
+    bool moveCut = false; // a move into or out of the recycle folder was killed midway
+    int backInPlace = 0;  // songs of such a move now whole at their place
+    int inRecycle = 0;    // songs of such a move now whole in the recycle folder, with their record
+};
+
 // Clears the temporaries a killed run of ours left in every place named, each kind under its own
 // prefix and only what is older than this run, never through a link: the edit copies
 // (".tidewell-edit-") beside the songs the database names and beside the files written whole,
 // the database copies (".tidewell-copy-", with their journals) in the folders, and the recycle
 // folder's leftovers (CRecycleBin::ClearLeftovers); a hot journal of the database is rolled back
-// first. True when a removal or a restore was killed while it moved a copy: copies remain in the
-// recycle folder. Any thread; it reads the database, so callers run it on a worker.
-bool ClearLeftovers(const LeftoverPlaces& places);
+// first. A removal or restore killed while it moved a copy is put right as the database says
+// (each song whole at its place, or whole in the recycle folder with its record) and reported;
+// with no database named (a run is on) that waits for the next start. Any thread; it reads the
+// database, so callers run it on a worker.
+LeftoverReport ClearLeftovers(const LeftoverPlaces& places);
 
 // Puts a saved project in place as the working database: copies it into a temporary file beside
 // the database, checks the copy (CheckProjectDatabase) and renames it over the database only

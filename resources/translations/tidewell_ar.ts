@@ -1480,10 +1480,32 @@ unexpectedly. Do you want to continue it?</source>
         <translation>مجلد المحذوفات</translation>
     </message>
     <message>
-        <source>Tidewell was ended while it moved songs into or out of the recycle folder. The copies it moved remain there:
+        <source>Tidewell was ended while it moved songs into or out of the recycle folder. No song was lost:
 %1</source>
-        <translation>أُغلق Tidewell أثناء نقل الأغاني إلى مجلد المحذوفات أو منه. لا تزال النسخ المنقولة هناك:
+        <translation>أُغلق Tidewell أثناء نقل الأغاني إلى مجلد المحذوفات أو منه. لم تُفقد أي أغنية:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are back at their places.</source>
+        <translation>
+            <numerusform>عادت %n أغنية من عمليات النقل المقطوعة إلى أماكنها.</numerusform>
+            <numerusform>عادت أغنية واحدة (%n) من عمليات النقل المقطوعة إلى مكانها.</numerusform>
+            <numerusform>عادت أغنيتان (%n) من عمليات النقل المقطوعة إلى مكانيهما.</numerusform>
+            <numerusform>عادت %n أغانٍ من عمليات النقل المقطوعة إلى أماكنها.</numerusform>
+            <numerusform>عادت %n أغنية من عمليات النقل المقطوعة إلى أماكنها.</numerusform>
+            <numerusform>عادت %n أغنية من عمليات النقل المقطوعة إلى أماكنها.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are in the recycle folder, ready to restore.</source>
+        <translation>
+            <numerusform>توجد %n أغنية من عمليات النقل المقطوعة في مجلد المحذوفات، جاهزة للاستعادة.</numerusform>
+            <numerusform>توجد أغنية واحدة (%n) من عمليات النقل المقطوعة في مجلد المحذوفات، جاهزة للاستعادة.</numerusform>
+            <numerusform>توجد أغنيتان (%n) من عمليات النقل المقطوعة في مجلد المحذوفات، جاهزتان للاستعادة.</numerusform>
+            <numerusform>توجد %n أغانٍ من عمليات النقل المقطوعة في مجلد المحذوفات، جاهزة للاستعادة.</numerusform>
+            <numerusform>توجد %n أغنية من عمليات النقل المقطوعة في مجلد المحذوفات، جاهزة للاستعادة.</numerusform>
+            <numerusform>توجد %n أغنية من عمليات النقل المقطوعة في مجلد المحذوفات، جاهزة للاستعادة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1349,10 +1349,24 @@ inesperadamente. Deseja continuá-la?</translation>
         <translation>Pasta de reciclagem</translation>
     </message>
     <message>
-        <source>Tidewell was ended while it moved songs into or out of the recycle folder. The copies it moved remain there:
+        <source>Tidewell was ended while it moved songs into or out of the recycle folder. No song was lost:
 %1</source>
-        <translation>O Tidewell foi encerrado enquanto movia músicas para a pasta de reciclagem ou dela. As cópias movidas continuam lá:
+        <translation>O Tidewell foi encerrado enquanto movia músicas para a pasta de reciclagem ou dela. Nenhuma música foi perdida:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are back at their places.</source>
+        <translation>
+            <numerusform>%n música das movimentações interrompidas voltou ao seu lugar.</numerusform>
+            <numerusform>%n músicas das movimentações interrompidas voltaram aos seus lugares.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are in the recycle folder, ready to restore.</source>
+        <translation>
+            <numerusform>%n música das movimentações interrompidas está na pasta de reciclagem, pronta para restaurar.</numerusform>
+            <numerusform>%n músicas das movimentações interrompidas estão na pasta de reciclagem, prontas para restaurar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1348,10 +1348,24 @@ unterbrochen. Möchten Sie sie fortsetzen?</translation>
         <translation>Papierkorb-Ordner</translation>
     </message>
     <message>
-        <source>Tidewell was ended while it moved songs into or out of the recycle folder. The copies it moved remain there:
+        <source>Tidewell was ended while it moved songs into or out of the recycle folder. No song was lost:
 %1</source>
-        <translation>Tidewell wurde beendet, während es Titel in den Papierkorb-Ordner oder aus ihm heraus verschob. Die verschobenen Kopien liegen weiterhin dort:
+        <translation>Tidewell wurde beendet, während es Titel in den Papierkorb-Ordner oder aus ihm heraus verschob. Kein Titel ging verloren:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are back at their places.</source>
+        <translation>
+            <numerusform>%n Titel der abgebrochenen Verschiebungen ist wieder an seinem Platz.</numerusform>
+            <numerusform>%n Titel der abgebrochenen Verschiebungen sind wieder an ihrem Platz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are in the recycle folder, ready to restore.</source>
+        <translation>
+            <numerusform>%n Titel der abgebrochenen Verschiebungen liegt im Papierkorb-Ordner und kann wiederhergestellt werden.</numerusform>
+            <numerusform>%n Titel der abgebrochenen Verschiebungen liegen im Papierkorb-Ordner und können wiederhergestellt werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

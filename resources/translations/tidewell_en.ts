@@ -1348,10 +1348,24 @@ unexpectedly. Do you want to continue it?</translation>
         <translation>Recycle folder</translation>
     </message>
     <message>
-        <source>Tidewell was ended while it moved songs into or out of the recycle folder. The copies it moved remain there:
+        <source>Tidewell was ended while it moved songs into or out of the recycle folder. No song was lost:
 %1</source>
-        <translation>Tidewell was ended while it moved songs into or out of the recycle folder. The copies it moved remain there:
+        <translation>Tidewell was ended while it moved songs into or out of the recycle folder. No song was lost:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are back at their places.</source>
+        <translation>
+            <numerusform>%n song of the moves cut short is back at its place.</numerusform>
+            <numerusform>%n songs of the moves cut short are back at their places.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are in the recycle folder, ready to restore.</source>
+        <translation>
+            <numerusform>%n song of the moves cut short is in the recycle folder, ready to restore.</numerusform>
+            <numerusform>%n songs of the moves cut short are in the recycle folder, ready to restore.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

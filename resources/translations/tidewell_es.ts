@@ -1348,10 +1348,24 @@ inesperadamente. ¿Desea continuarla?</translation>
         <translation>Carpeta de reciclaje</translation>
     </message>
     <message>
-        <source>Tidewell was ended while it moved songs into or out of the recycle folder. The copies it moved remain there:
+        <source>Tidewell was ended while it moved songs into or out of the recycle folder. No song was lost:
 %1</source>
-        <translation>Tidewell se cerró mientras movía canciones a la carpeta de reciclaje o desde ella. Las copias movidas siguen allí:
+        <translation>Tidewell se cerró mientras movía canciones a la carpeta de reciclaje o desde ella. No se perdió ninguna canción:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are back at their places.</source>
+        <translation>
+            <numerusform>%n canción de los movimientos interrumpidos ha vuelto a su lugar.</numerusform>
+            <numerusform>%n canciones de los movimientos interrumpidos han vuelto a su lugar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are in the recycle folder, ready to restore.</source>
+        <translation>
+            <numerusform>%n canción de los movimientos interrumpidos está en la carpeta de reciclaje, lista para restaurar.</numerusform>
+            <numerusform>%n canciones de los movimientos interrumpidos están en la carpeta de reciclaje, listas para restaurar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

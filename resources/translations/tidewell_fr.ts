@@ -1348,10 +1348,24 @@ de façon inattendue. Voulez-vous la reprendre ?</translation>
         <translation>Dossier de recyclage</translation>
     </message>
     <message>
-        <source>Tidewell was ended while it moved songs into or out of the recycle folder. The copies it moved remain there:
+        <source>Tidewell was ended while it moved songs into or out of the recycle folder. No song was lost:
 %1</source>
-        <translation>Tidewell a été arrêté pendant qu'il déplaçait des morceaux vers le dossier de recyclage ou hors de celui-ci. Les copies déplacées s'y trouvent toujours :
+        <translation>Tidewell a été arrêté pendant qu&apos;il déplaçait des morceaux vers le dossier de recyclage ou hors de celui-ci. Aucun morceau n&apos;a été perdu :
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are back at their places.</source>
+        <translation>
+            <numerusform>%n morceau des déplacements interrompus est revenu à sa place.</numerusform>
+            <numerusform>%n morceaux des déplacements interrompus sont revenus à leur place.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are in the recycle folder, ready to restore.</source>
+        <translation>
+            <numerusform>%n morceau des déplacements interrompus est dans le dossier de recyclage, prêt à être restauré.</numerusform>
+            <numerusform>%n morceaux des déplacements interrompus sont dans le dossier de recyclage, prêts à être restaurés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

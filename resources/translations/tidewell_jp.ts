@@ -1315,10 +1315,22 @@ unexpectedly. Do you want to continue it?</source>
         <translation>ごみ箱フォルダー</translation>
     </message>
     <message>
-        <source>Tidewell was ended while it moved songs into or out of the recycle folder. The copies it moved remain there:
+        <source>Tidewell was ended while it moved songs into or out of the recycle folder. No song was lost:
 %1</source>
-        <translation>Tidewell は曲をごみ箱フォルダーへ移動中、またはそこから戻す途中で終了しました。移動したコピーはそこに残っています:
+        <translation>Tidewell は曲をごみ箱フォルダーへ移動中、またはそこから戻す途中で終了しました。失われた曲はありません:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are back at their places.</source>
+        <translation>
+            <numerusform>中断された移動の %n 曲は元の場所に戻っています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are in the recycle folder, ready to restore.</source>
+        <translation>
+            <numerusform>中断された移動の %n 曲はごみ箱フォルダーにあり、復元できます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

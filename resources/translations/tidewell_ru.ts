@@ -1381,10 +1381,26 @@ unexpectedly. Do you want to continue it?</source>
         <translation>Папка корзины</translation>
     </message>
     <message>
-        <source>Tidewell was ended while it moved songs into or out of the recycle folder. The copies it moved remain there:
+        <source>Tidewell was ended while it moved songs into or out of the recycle folder. No song was lost:
 %1</source>
-        <translation>Tidewell был завершён, когда перемещал песни в папку корзины или из неё. Перемещённые копии остались там:
+        <translation>Tidewell был завершён, когда перемещал песни в папку корзины или из неё. Ни одна песня не потеряна:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are back at their places.</source>
+        <translation>
+            <numerusform>%n песня из прерванных перемещений снова на своём месте.</numerusform>
+            <numerusform>%n песни из прерванных перемещений снова на своих местах.</numerusform>
+            <numerusform>%n песен из прерванных перемещений снова на своих местах.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) of the moves cut short are in the recycle folder, ready to restore.</source>
+        <translation>
+            <numerusform>%n песня из прерванных перемещений лежит в папке корзины и готова к восстановлению.</numerusform>
+            <numerusform>%n песни из прерванных перемещений лежат в папке корзины и готовы к восстановлению.</numerusform>
+            <numerusform>%n песен из прерванных перемещений лежат в папке корзины и готовы к восстановлению.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

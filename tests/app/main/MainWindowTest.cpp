@@ -645,8 +645,8 @@ private slots:
     // the next start in every folder the program writes, and only that: the edit copies beside
     // the library file and the file its link names, the database copies and their journals
     // beside the working database and the last project saved, and in the recycle folder's day
-    // folders the partial copies and the records whose copy is gone. A move that was killed is
-    // told: the copies remain in the recycle folder, and where it is.
+    // folders the partial copies and the records whose copy is gone. A move that was killed (its
+    // mark in the day folder, where the program makes it) is told, with where the folder is.
     void aKilledRunsLeftoversGoAtTheNextStart()
     {
         const QString lib = Home() + "/lib/", libReal = Home() + "/lib-real/",
@@ -684,7 +684,7 @@ private slots:
                                   projects + ".tidewell-copy-Mn78Op",
                                   projects + ".tidewell-copy-Mn78Op-journal",
                                   day + ".tidewell-edit-Qr90St",
-                                  recycle + ".tidewell-moving-Uv12Wx"};
+                                  day + ".tidewell-moving-Uv12Wx"};
         const QStringList kept = {other + ".tidewell-copy-Yz34Ab", projects + "tidewell-copy-visible",
                                   lib + ".tidewell-editor-notes", day + "kept.mp3",
                                   other + ".tidewell-edit-Cd56Ef"};
@@ -702,7 +702,7 @@ private slots:
         QCOMPARE(m_questions.size(), 1);
         QCOMPARE(m_questions.first().text,
                  QStringLiteral("Tidewell was ended while it moved songs into or out of the recycle folder. "
-                                "The copies it moved remain there:\n%1")
+                                "No song was lost:\n%1")
                      .arg(COwnDirectionDelegate::Isolated(GetAppSettings()->GetRecycleFolder())));
         for (const QString& path : gone)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));

@@ -204,27 +204,31 @@ TEST(RecycleBinTest, KilledCopyLeavesNoSongBehind)
     EXPECT_EQ(readFile(day + "/song.m4a"), QByteArray(300000, 'm'));
     EXPECT_FALSE(QFileInfo::exists(a));
 
-    // A removal killed in the middle of its copy leaves the mark of its move, its record and the
-    // partial copy; the next start clears the three, and says a move was killed.
+    // A removal killed in the middle of its copy leaves the mark of its move (in the day folder,
+    // where the program makes it), its record and the partial copy; the next start clears the
+    // three, and says a move was killed and its song is at its place.
     const QString root = home.path() + "/bin", next = root + "/2025-03-06";
     QDir().mkpath(next);
     writeFile(a, QByteArray(300000, 'n'));
     ASSERT_TRUE(KilledAtTheSizeLimit(
         [&]
         {
-            const CRecycleBin::MoveMark moving(root);
+            const CRecycleBin::MoveMark moving(next);
             if (CRemovalRecord::Write(next + "/song.m4a", a))
                 CRecycleBin::CopyThenRemove(a, next + "/song.m4a");
         }));
     for (const QString& folder : {root, next})
         for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
             ASSERT_EQ(::utime(QFile::encodeName(folder + "/" + name).constData(), &past), 0);
-    EXPECT_EQ(QDir(next).entryList(QDir::Files | QDir::Hidden).size(), 2);
-    EXPECT_TRUE(CRecycleBin::ClearLeftovers(root));
+    EXPECT_EQ(QDir(next).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    const auto noRows = [](const QByteArray&, const QByteArray&) { return CRecycleBin::RowSays::Unknown; };
+    const CRecycleBin::CutMoves cut = CRecycleBin::ClearLeftovers(root, noRows);
+    EXPECT_TRUE(cut.found);
+    EXPECT_EQ(cut.backInPlace, 1);
     EXPECT_TRUE(QDir(next).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"2025-03-05", "2025-03-06"}));
     EXPECT_EQ(QDir(day).entryList(QDir::Files | QDir::Hidden), QStringList{"song.m4a"});
     EXPECT_EQ(readFile(a), QByteArray(300000, 'n'));
-    EXPECT_FALSE(CRecycleBin::ClearLeftovers(root));
+    EXPECT_FALSE(CRecycleBin::ClearLeftovers(root, noRows).found);
 }
