@@ -12,6 +12,7 @@
 #include "WidgetTestEnv.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -30,6 +32,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,6 +93,25 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The permission bits of a path, and every file below a folder (hidden ones too), relative to it.
+int Mode(const QString& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+QStringList FilesUnder(const QString& folder)
+{
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 // Answers the next bug-report dialog: fills it and presses Report, or presses Cancel.
@@ -351,6 +373,98 @@ private slots:
         QTRY_VERIFY(!thread);
         QCOMPARE(results.count(), 0);
         QVERIFY(QDir(CBugReportPackage::ReportsFolder()).entryList({"*.unsent.txt"}).size() == 1);
+    }
+
+    // A report stopped at a close is kept for the user alone: the archive and a record of what the
+    // user typed. The next start names each untold report by its fields, an earlier version's
+    // record too, and leaves an earlier version's lone archive as it was.
+    void keptReportsAreReadBackAtTheNextStart()
+    {
+        QDir reports(CBugReportPackage::ReportsFolder());
+        QVERIFY(reports.removeRecursively() && reports.mkpath("."));
+        WriteFile(reports.filePath("report-20250101-101010.unsent.txt"),
+                  "To: s@x.org\nSubject: Old Name - old@x.org -> Tidewell( Linux )\n\nold: words\n");
+        WriteFile(reports.filePath("report-20250101-090909.7z"), "an earlier archive");
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        {
+            CBugReportSender sender;
+            AnswerDialog(QStringLiteral("Åsa: Öberg"), QStringLiteral("asa@example.org"), "one\n\nTo: two");
+            sender.Report(nullptr, Account(silent.serverPort(), false), nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 30000);
+            sender.Abandon();
+        }
+        QStringList kept = reports.entryList({"*.unsent.txt"});
+        QVERIFY(kept.removeOne("report-20250101-101010.unsent.txt") && kept.size() == 1);
+        const QString stem = kept[0].chopped(QStringLiteral(".unsent.txt").size());
+        QCOMPARE(Mode(reports.path()), 0700);
+        QCOMPARE(Mode(reports.filePath(kept[0])), 0600);
+        QCOMPARE(Mode(reports.filePath(stem + ".7z")), 0600);
+
+        Told told;
+        CBugReportSender::TellKeptReports(nullptr);
+        QTRY_COMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith("2 bug report") &&
+                     told[0].endsWith("\n\nreport-20250101-101010: Old Name <old@x.org>\n" + stem +
+                                      ": Åsa: Öberg <asa@example.org>"),
+                 qPrintable(told[0]));
+        QTRY_COMPARE(FilesUnder(reports.path()),
+                     (QStringList{"report-20250101-090909.7z", "report-20250101-101010.txt", stem + ".7z",
+                                  stem + ".txt"}));
+        QCOMPARE(ReadAll(reports.filePath("report-20250101-090909.7z")), QByteArray("an earlier archive"));
+    }
+
+    // On a full disk (a small tmpfs on the reports folder) a report that was not sent cannot be
+    // kept: the user is told at once, at a failure and at a close alike, and nothing of it is
+    // left. Skipped where no tmpfs can be mounted.
+    void aReportThatCannotBeKeptIsToldAtOnce()
+    {
+        const QString reports = CBugReportPackage::ReportsFolder();
+        QVERIFY(QDir().mkpath(reports));
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tidewell", reports}) != 0)
+            QSKIP("no tmpfs can be mounted here");
+        const auto unmount = qScopeGuard([&reports] { QProcess::execute("umount", {reports}); });
+        const auto fill = [&reports]
+        {
+            QFile filler(reports + "/filler");
+            QVERIFY(filler.open(QIODevice::Append));
+            while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush())
+            {
+            }
+        };
+        QTcpServer closed, silent;
+        QVERIFY(closed.listen(QHostAddress::LocalHost) && silent.listen(QHostAddress::LocalHost));
+        const int closedPort = closed.serverPort();
+        closed.close();
+        Told told;
+        CBugReportSender sender;
+        QSignalSpy results(&sender, &CBugReportSender::sendResult);
+        // The archive fits; then the disk fills up before the report is kept.
+        AnswerDialog("n", "n@x.org", "full", true,
+                     [&]
+                     {
+                         QTRY_VERIFY_WITH_TIMEOUT(sender.findChild<CBugReportPackage*>()->IsDone(), 30000);
+                         QVERIFY(sender.findChild<CBugReportPackage*>()->Succeeded());
+                         fill();
+                     });
+        sender.Report(nullptr, Account(closedPort, false), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 30000);
+        CBugReportSender::ShowSendResult(nullptr, false, results[0][1].toString());
+        // No room for the next archive either: its description alone is sent, and stopped by a close.
+        fill();
+        AnswerDialog("n", "n@x.org", "closing");
+        sender.Report(nullptr, Account(silent.serverPort(), false), nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 30000);
+        sender.Abandon();
+        const QString folder = ":\n" + QDir::toNativeSeparators(reports);
+        QCOMPARE(
+            told,
+            (QStringList{"The bug report could not be sent, and it could not be kept in this folder" + folder,
+                         "The report's files could not be packed. Send the description alone?",
+                         "The bug report could not be sent before the program closed, and it "
+                         "could not be kept in this folder" +
+                             folder}));
+        QCOMPARE(FilesUnder(reports), QStringList{"filler"});
     }
 
     // The dialog: a bad address is refused and keeps what was typed, also through the focus
