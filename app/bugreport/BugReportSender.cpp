@@ -1,6 +1,7 @@
 #include "BugReportSender.h"
 
 #include "AppGlobals.h"
+#include "BackgroundPool.h"
 #include "BugReportPackage.h"
 #include "BugreportThread.h"
 #include "CWarnMessage.h"
@@ -10,7 +11,6 @@
 #include "UILog.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -28,10 +28,11 @@ QString SupportAddress()
     return g_strSupportMail.isEmpty() ? tidewell::mail::SupportAddress() : g_strSupportMail;
 }
 
-// Runs file work of the reports folder on a pool thread, so the GUI thread never waits on the disk.
+// Runs file work of the reports folder on the background pool, so the GUI thread never waits on
+// the disk.
 void OffGuiThread(std::function<void()> work)
 {
-    QThreadPool::globalInstance()->start(std::move(work));
+    BackgroundPool()->start(std::move(work));
 }
 
 void ShowNotice(QWidget* parent, const QString& text)

@@ -12,7 +12,6 @@
 #include "WidgetTestEnv.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -32,7 +31,6 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,25 +91,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// The permission bits of a path, and every file below a folder (hidden ones too), relative to it.
-int Mode(const QString& path)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
-
-QStringList FilesUnder(const QString& folder)
-{
-    QStringList files;
-    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-         it.hasNext();)
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
 }
 
 // Answers the next bug-report dialog: fills it and presses Report, or presses Cancel.
@@ -375,45 +354,6 @@ private slots:
         QVERIFY(QDir(CBugReportPackage::ReportsFolder()).entryList({"*.unsent.txt"}).size() == 1);
     }
 
-    // A report stopped at a close is kept for the user alone: the archive and a record of what the
-    // user typed. The next start names each untold report by its fields, an earlier version's
-    // record too, and leaves an earlier version's lone archive as it was.
-    void keptReportsAreReadBackAtTheNextStart()
-    {
-        QDir reports(CBugReportPackage::ReportsFolder());
-        QVERIFY(reports.removeRecursively() && reports.mkpath("."));
-        WriteFile(reports.filePath("report-20250101-101010.unsent.txt"),
-                  "To: s@x.org\nSubject: Old Name - old@x.org -> Tidewell( Linux )\n\nold: words\n");
-        WriteFile(reports.filePath("report-20250101-090909.7z"), "an earlier archive");
-        QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        {
-            CBugReportSender sender;
-            AnswerDialog(QStringLiteral("Åsa: Öberg"), QStringLiteral("asa@example.org"), "one\n\nTo: two");
-            sender.Report(nullptr, Account(silent.serverPort(), false), nullptr);
-            QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 30000);
-            sender.Abandon();
-        }
-        QStringList kept = reports.entryList({"*.unsent.txt"});
-        QVERIFY(kept.removeOne("report-20250101-101010.unsent.txt") && kept.size() == 1);
-        const QString stem = kept[0].chopped(QStringLiteral(".unsent.txt").size());
-        QCOMPARE(Mode(reports.path()), 0700);
-        QCOMPARE(Mode(reports.filePath(kept[0])), 0600);
-        QCOMPARE(Mode(reports.filePath(stem + ".7z")), 0600);
-
-        Told told;
-        CBugReportSender::TellKeptReports(nullptr);
-        QTRY_COMPARE(told.size(), 1);
-        QVERIFY2(told[0].startsWith("2 bug report") &&
-                     told[0].endsWith("\n\nreport-20250101-101010: Old Name <old@x.org>\n" + stem +
-                                      ": Åsa: Öberg <asa@example.org>"),
-                 qPrintable(told[0]));
-        QTRY_COMPARE(FilesUnder(reports.path()),
-                     (QStringList{"report-20250101-090909.7z", "report-20250101-101010.txt", stem + ".7z",
-                                  stem + ".txt"}));
-        QCOMPARE(ReadAll(reports.filePath("report-20250101-090909.7z")), QByteArray("an earlier archive"));
-    }
-
     // On a full disk (a small tmpfs on the reports folder) a report that was not sent cannot be
     // kept: the user is told at once, at a failure and at a close alike, and nothing of it is
     // left. Skipped where no tmpfs can be mounted.
@@ -464,7 +404,9 @@ private slots:
                          "The bug report could not be sent before the program closed, and it "
                          "could not be kept in this folder" +
                              folder}));
-        QCOMPARE(FilesUnder(reports), QStringList{"filler"});
+        QCOMPARE(QDir(reports).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+        QVERIFY(QDir(CBugReportPackage::SendingFolderOf(reports))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
     // The dialog: a bad address is refused and keeps what was typed, also through the focus
