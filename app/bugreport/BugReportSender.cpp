@@ -283,16 +283,21 @@ void CBugReportSender::TellKeptReports(QWidget* parent)
     const QString folder = CBugReportPackage::ReportsFolder();
     if (folder.isEmpty())
         return;
-    QObject* context = parent ? static_cast<QObject*>(parent) : qApp;
     const QPointer<QWidget> window(parent);
-    // Read on a pool thread; said on the GUI thread; marked as said once it was.
+    // Read on a pool thread; said on the GUI thread, over the window while it lives; marked as
+    // said once it was.
     OffGuiThread(
-        [folder, context, window]
+        [folder, window, parented = parent != nullptr]
         {
             const KeptBugReport::Found found = KeptBugReport::Settle(folder);
             if (found.untold.isEmpty() && found.lost == 0)
                 return;
-            QMetaObject::invokeMethod(context, [found, folder, window] { TellFound(window, found, folder); });
+            QMetaObject::invokeMethod(qApp,
+                                      [found, folder, window, parented]
+                                      {
+                                          if (!parented || window)
+                                              TellFound(window, found, folder);
+                                      });
         });
 }
 
