@@ -68,8 +68,8 @@ QList<QByteArray> namesIn(const QByteArray& folder)
     return names;
 }
 
-// Walks below `folder` without following links, handing each entry's path relative to the
-// root and its lstat.
+// Walks below `root` (from `relative` in it) without following links, handing each entry's path
+// relative to the root and its lstat.
 void walk(const QByteArray& root, const QByteArray& relative,
           const std::function<void(const QByteArray&, const struct stat&)>& visit)
 {
@@ -168,6 +168,19 @@ QStringList readLines(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A run's log of steps in the order of their numbers: threads may write theirs out of order.
+QStringList readSteps(const QString& path)
+{
+    QStringList steps = readLines(path);
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const QString& a, const QString& b)
+                     {
+                         return a.section(QLatin1Char(' '), 0, 0).toULongLong() <
+                                b.section(QLatin1Char(' '), 0, 0).toULongLong();
+                     });
+    return steps;
 }
 
 // One child: the test case again, in `phase`, with HOME and the XDG folders inside the world.
@@ -460,7 +473,7 @@ CrashExploration exploreCrashes(const CrashRoad& road)
     if (!endedWell(status))
         whole.faults << QStringLiteral("the run %1: %2")
                             .arg(describeStatus(status), outputOf(meta, QStringLiteral("whole")));
-    found.stepNames = readLines(meta + QStringLiteral("/steps-whole"));
+    found.stepNames = readSteps(meta + QStringLiteral("/steps-whole"));
     whole.steps = found.stepNames;
     found.steps = static_cast<int>(found.stepNames.size());
     const QStringList reference = recover(whole, QStringLiteral("whole-recover"));
@@ -487,11 +500,12 @@ CrashExploration exploreCrashes(const CrashRoad& road)
         const QString tag = QStringLiteral("kill-%1").arg(k);
         const int runStatus = runChild(road, "run", world, meta, tag, static_cast<unsigned long long>(k));
         kill.killed = runStatus >= 0 && WIFSIGNALED(runStatus) && WTERMSIG(runStatus) == SIGKILL;
-        kill.steps = readLines(meta + QStringLiteral("/steps-") + tag);
+        kill.steps = readSteps(meta + QStringLiteral("/steps-") + tag);
+        kill.leftByRun = leftoversUnder(world);
         if (!kill.killed && !endedWell(runStatus))
             kill.faults
                 << QStringLiteral("the run %1:\n%2").arg(describeStatus(runStatus), outputOf(meta, tag));
-        // Threads may take their steps in another order: the name is the one this run took.
+        // Threads may take their steps in another order than the whole run's: the name is this run's.
         if (kill.killed)
             kill.step = kill.steps.value(k - 1).section(QLatin1Char(' '), 1);
         const QStringList end = recover(kill, tag + QStringLiteral("-recover"));

@@ -66,9 +66,10 @@ struct CrashKill
         Other
     };
     int k = 0;
-    QString step;       // the step's name from the run's log
-    QStringList steps;  // every step the run took, "<n> <name>"
-    bool killed = true; // false: the run ended before step k
+    QString step;          // the step's name from the run's log
+    QStringList steps;     // every step the run took, "<n> <name>" in the order of n
+    QStringList leftByRun; // our temporaries and marks the run left for the start (leftoversUnder)
+    bool killed = true;    // false: the run ended before step k
     End end = End::Other;
     QStringList told;   // tellExplorer lines of the recover phase
     QStringList faults; // empty when all held

@@ -1,7 +1,7 @@
 // Save Project killed after each of its durable steps: the manager holds a working database of a
-// few megabytes open and copies it over an older project, as the window's save does. Started
-// again, the project is the old one whole or the new one whole, the working database is as it
-// was and is offered to continue, and nothing of the copy is left.
+// few megabytes open and copies it over an older project, as the window's save does (and Load
+// Saved Result the other way). Started again, each file is the old one whole or the new one
+// whole, the working database is offered to continue, and nothing of the copy is left.
 #include "CrashExplorer.h"
 #include "DatabaseCopy.h"
 #include "ManagerFixture.h"
@@ -33,14 +33,10 @@ QList<ProjectRow> Rows(int count, const QString& name)
     QList<ProjectRow> rows;
     for (int i = 0; i < count; ++i)
     {
-        ProjectRow row;
-        row.info.PersistentID = QString::number(0x10000 + i, 16);
-        row.info.Name = QStringLiteral("%1 %2 ").arg(name).arg(i).repeated(8);
-        row.info.Artist = QStringLiteral("Artist %1").arg(i % 40);
-        row.info.Location = QStringLiteral("/music/%1/%2.mp3").arg(i % 40).arg(i);
-        row.absence = 0x800;
-        row.type = RunModeFiles;
-        rows << row;
+        rows << ProjectRow{};
+        rows.back().info.Name = QStringLiteral("%1 %2 ").arg(name).arg(i).repeated(8);
+        rows.back().info.Location = QStringLiteral("/music/%1/%2.mp3").arg(i % 40).arg(i);
+        rows.back().type = RunModeFiles;
     }
     return rows;
 }
@@ -60,7 +56,15 @@ void StartAgain(const QString& world)
 
 } // namespace
 
-TEST(SaveProjectCrash, TheProjectIsOldOrNewWholeAndTheDatabaseAsItWas)
+// Also the other way, as Load Saved Result places a project as the working database.
+class SaveProjectCrash : public ::testing::TestWithParam<bool>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Copies, SaveProjectCrash, ::testing::Values(false, true),
+                         [](const auto& copy) { return copy.param ? "LoadSaved" : "Save"; });
+
+TEST_P(SaveProjectCrash, TheProjectIsOldOrNewWholeAndTheDatabaseAsItWas)
 {
     switch (crashPhase())
     {
@@ -75,13 +79,15 @@ TEST(SaveProjectCrash, TheProjectIsOldOrNewWholeAndTheDatabaseAsItWas)
         const QString world = crashWorld();
         MusicManageHandle manager = MM_Create(qPrintable(world + "/data/logs"), qPrintable(world + "/data"),
                                               qPrintable(world + "/Zavro_Recycle Bin"));
-        ASSERT_TRUE(manager);
         ASSERT_EQ(MM_LoadMusicLibrary(manager, "", qPrintable(Database(world)), RunModeProject), 0);
         manager_test::Recorder load;
         const MusicCallback callback = load.Make(RunStateLoad);
         ASSERT_EQ(MM_LoadMusicList(manager, &callback), 0);
         ASSERT_TRUE(load.WaitForFinal());
-        EXPECT_EQ(MM_BackupMusicLibrary(manager, qPrintable(Database(world)), qPrintable(Project(world))), 0);
+        const bool copied = GetParam() ? PlaceProjectAsDatabase(Project(world), Database(world)).isEmpty()
+                                       : MM_BackupMusicLibrary(manager, qPrintable(Database(world)),
+                                                               qPrintable(Project(world))) == 0;
+        EXPECT_TRUE(copied);
         MM_Destroy(manager);
         return;
     }
@@ -91,18 +97,15 @@ TEST(SaveProjectCrash, TheProjectIsOldOrNewWholeAndTheDatabaseAsItWas)
         break;
     }
     CrashRoad road;
-    road.name = "save project";
-    road.arguments = {"--gtest_filter=SaveProjectCrash.TheProjectIsOldOrNewWholeAndTheDatabaseAsItWas"};
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    road.name = GetParam() ? "load saved result" : "save project";
+    road.arguments = {QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())};
     road.mayEndAsBefore = true;
     road.snapshot = [](const QString& world)
     {
-        QStringList lines = filesUnder(
-            world, {"data/MusicLibrary.db", "Music/result.zavrodata", "data/logs", "Zavro_Recycle Bin"});
-        for (const QString& row : databaseRows(Database(world)))
-            lines << "working " + row;
-        for (const QString& row : databaseRows(Project(world)))
-            lines << "project " + row;
-        return lines;
+        return filesUnder(world, {"data/MusicLibrary.db", "Music/result.zavrodata", "data/logs",
+                                  "Zavro_Recycle Bin"}) +
+               databaseRows(Database(world)) + QStringList{"project:"} + databaseRows(Project(world));
     };
     road.check = [](const CrashKill& kill, const QString& world)
     {
@@ -115,6 +118,7 @@ TEST(SaveProjectCrash, TheProjectIsOldOrNewWholeAndTheDatabaseAsItWas)
     };
     const CrashExploration found = exploreCrashes(road);
     EXPECT_TRUE(found.faults().isEmpty()) << found.faults().join('\n').toStdString();
-    EXPECT_GE(found.stepNames.filter("pages written").size(), 3) << found.stepNames.join('\n').toStdString();
+    EXPECT_TRUE(GetParam() || found.stepNames.filter("pages written").size() >= 3)
+        << found.stepNames.join('\n').toStdString();
     std::cout << found.summary().toStdString() << '\n';
 }
