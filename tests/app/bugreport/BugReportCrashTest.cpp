@@ -1,8 +1,7 @@
-// The bug report's keeping killed after each of its durable steps: a report the user sent meets a
-// refused connection, is kept, and the user takes it to mail by hand. Started again, the reports
-// folder holds the whole report (archive and record of what was typed, the user's alone) or none
-// of it and no temporary, and the start says which, naming each report by its fields: one an
-// earlier version kept too, whose lone archive stays as it was.
+// The bug report's keeping killed after each durable step: a report that meets a refused
+// connection is kept and taken by hand. Started again, the reports folder holds the whole report,
+// the user's alone, or none of it, and the start says which, naming each report by its fields (one
+// an earlier version kept too, whose lone archive stays as it was).
 #include "AppGlobals.h"
 #include "AppSettings.h"
 #include "BackgroundPool.h"
