@@ -3,15 +3,18 @@
 #include "BugReport.h"
 #include "AppGlobals.h"
 #include "AppSettings.h"
+#include "BackgroundPool.h"
 #include "BugReportPackage.h"
 #include "BugReportSender.h"
 #include "BugreportThread.h"
 #include "CMessageSeam.h"
+#include "CrashExplorer.h"
 #include "SmtpTestServer.h"
 #include "UILog.h"
 #include "WidgetTestEnv.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -28,6 +32,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -35,10 +40,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <utility>
 #include <vector>
 
-using tidewell::test::SmtpTestServer;
+using namespace tidewell::test;
 
 namespace
 {
@@ -91,6 +97,34 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// A new report's name holds the time it was made: every run makes its own.
+const QRegularExpression kNewReport("report-(?!20250101)\\d{8}-\\d{6}(-\\d+)?");
+
+QString ReportsIn(const QString& world)
+{
+    return world + "/.local/share/Zavro/Tidewell/reports";
+}
+
+// Every file of the reports folder: name, permissions and content (our archive by its kind: it
+// holds this run's logs).
+QStringList KeptFiles(const QString& world)
+{
+    QStringList lines;
+    const QDir reports(ReportsIn(world));
+    for (QDirIterator it(reports.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+    {
+        QFile file(it.next());
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        lines << QString(reports.relativeFilePath(file.fileName()) +
+                         QString(" %1 ").arg(file.permissions(), 0, 16) +
+                         (bytes.startsWith("7z\xbc\xaf\x27\x1c") ? "a 7z archive" : QString::fromUtf8(bytes)))
+                     .replace(kNewReport, "report-<time>");
+    }
+    lines.sort();
+    return lines;
 }
 
 // Answers the next bug-report dialog: fills it and presses Report, or presses Cancel.
@@ -177,8 +211,11 @@ class BugReportTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_env = std::make_unique<WidgetTestEnv>();
         FillAppStrings();
+        // A crash road's child works in the world the explorer lays: its settings, data and reports.
+        if (crashPhase() != CrashPhase::Explore)
+            return GetAppSettings()->SaveSettings();
+        m_env = std::make_unique<WidgetTestEnv>();
         m_certs = tidewell::test::MakeTestCertificates();
         QVERIFY(m_certs && m_certs->ok);
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
@@ -407,6 +444,75 @@ private slots:
         QCOMPARE(QDir(reports).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
         QVERIFY(QDir(CBugReportPackage::SendingFolderOf(reports))
                     .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // The bug report's keeping killed after each durable step: a report that meets a refused
+    // connection is kept and taken by hand. Started again, the reports folder holds the whole
+    // report, the user's alone, or none of it, and the start says which, naming each report by its
+    // fields (one an earlier version kept too, whose lone archive stays as it was).
+    void keepingEndsWholeOrNotAtAll()
+    {
+        const QString reports = CBugReportPackage::ReportsFolder();
+        if (crashPhase() == CrashPhase::Prepare)
+        {
+            QFile record(reports + "/report-20250101-101010.unsent.txt");
+            QVERIFY(QDir().mkpath(reports) &&
+                    QFile(reports + "/report-20250101-090909.7z").open(QIODevice::WriteOnly));
+            QVERIFY(record.open(QIODevice::WriteOnly) &&
+                    record.write("To: s@x.org\nSubject: Old Name - old@x.org -> Tidewell( Linux )\n\nold\n") >
+                        0);
+            return;
+        }
+        if (crashPhase() == CrashPhase::Run)
+        {
+            QTcpServer refusing;
+            QVERIFY(refusing.listen(QHostAddress::LocalHost));
+            const SmtpAccount account = Account(refusing.serverPort(), false);
+            refusing.close();
+            Told byHand;
+            const QList<QVariant> result = SendReport(account, "It stops:\n\nTo: me");
+            CBugReportSender::ShowSendResult(nullptr, false, result.value(1).toString());
+            BackgroundPool()->waitForDone();
+            return;
+        }
+        if (crashPhase() == CrashPhase::Recover)
+        {
+            CMessageSeam::Scope told(
+                [](const MessageQuestion& question)
+                { return tellExplorer(QString(question.text).replace(kNewReport, "report-<time>")), 1; });
+            // The start reads on the pool, says on this thread, then marks what it said.
+            CBugReportSender::TellKeptReports(nullptr);
+            BackgroundPool()->waitForDone();
+            QCoreApplication::processEvents();
+            BackgroundPool()->waitForDone();
+            return;
+        }
+        CrashRoad road;
+        road.name = "the bug report's keeping";
+        road.arguments = {QTest::currentTestFunction()};
+        road.mayEndAsBefore = true;
+        road.snapshot = KeptFiles;
+        road.check = [](const CrashKill& kill, const QString& world)
+        {
+            // The new report told by the run already, told by the start, or said to be lost.
+            const QStringList files = KeptFiles(world);
+            const bool kept = files.size() == 4,
+                       untold = kill.k > 0 && kill.steps.filter("report: told").isEmpty();
+            const QString told = kill.told.join(" / ");
+            QStringList faults;
+            if (kill.told.size() != 1 || !told.contains("report-20250101-101010: Old Name <old@x.org>") ||
+                told.contains("report-<time>: Åsa Öberg <asa@example.org>") != (kept && untold) ||
+                told.contains("could not be kept. Please report again.") == kept)
+                faults << "the start told: " + told;
+            // Read and written by the user alone, in a folder only the user enters.
+            if (files.filter(" 6600 ").size() != (kept ? 2 : 0) ||
+                (kept && QFile::permissions(ReportsIn(world)) != QFileDevice::Permissions(0x7700)))
+                faults << "kept for others too: " + files.join(" / ");
+            return faults;
+        };
+        const CrashExploration found = exploreCrashes(road);
+        QVERIFY2(found.faults().isEmpty(), qPrintable(found.faults().join('\n')));
+        std::cout << found.summary().toStdString() << std::endl;
     }
 
     // The dialog: a bad address is refused and keeps what was typed, also through the focus
