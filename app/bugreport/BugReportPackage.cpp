@@ -44,22 +44,27 @@ void CBugReportPackage::Start()
 {
     CAppSettings* settings = GetAppSettings();
     const QString dataFolder = settings ? settings->GetDataFolder() : QString();
-    // "7z a" adds to an existing archive, so the name is one no earlier report has used.
+    // "7z a" adds to an existing archive, so the name is one no earlier report has used. Both
+    // folders hold what the user alone may read.
     const QString folder = ReportsFolder();
-    QDir().mkpath(folder);
-    const QString stem = folder + QStringLiteral("/report-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    // The name is free when neither an archive nor a kept description uses it.
-    const auto taken = [](const QString& candidate)
+    const QString sending = SendingFolderOf(folder);
+    QDir().mkpath(sending);
+    for (const QString& own : {folder, sending})
+        QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString dated =
+        QStringLiteral("report-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // The name is free when neither an archive nor a kept record uses it, in either folder.
+    const auto taken = [&](const QString& candidate)
     {
-        return QFileInfo::exists(candidate + QStringLiteral(".7z")) ||
-               QFileInfo::exists(candidate + QStringLiteral(".txt")) ||
-               QFileInfo::exists(candidate + UnsentSuffix());
+        const QString stem = folder + QLatin1Char('/') + candidate;
+        return QFileInfo::exists(stem + QStringLiteral(".7z")) ||
+               QFileInfo::exists(stem + QStringLiteral(".txt")) || QFileInfo::exists(stem + UnsentSuffix()) ||
+               QFileInfo::exists(sending + QLatin1Char('/') + candidate + QStringLiteral(".7z"));
     };
-    QString unique = stem;
+    QString unique = dated;
     for (int n = 2; taken(unique); ++n)
-        unique = stem + QStringLiteral("-%1").arg(n);
-    m_strArchive = unique + QStringLiteral(".7z");
+        unique = dated + QStringLiteral("-%1").arg(n);
+    m_strArchive = sending + QLatin1Char('/') + unique + QStringLiteral(".7z");
 
     m_arguments = {QStringLiteral("a"), m_strArchive};
     // Only what exists is handed over, so a missing library file cannot fail the whole archive.

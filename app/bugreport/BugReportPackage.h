@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// Packs one report's own archive, "<data folder>/reports/report-<date>-<time>[-n].7z", a name no
-// other report shares, in a folder nothing of the program empties: the iTunes library file the host uses,
+// Packs one report's own archive, "<data folder>/reports/.sending/report-<date>-<time>[-n].7z", a
+// name no other report shares, where it stays while the report is sent and from where a report that
+// could not be sent is kept beside its record in the reports folder (KeptBugReport), which nothing
+// of the program empties. It holds the iTunes library file the host uses,
 // then the data folder's "*.log", "*.ini" and "*.dat" files, newest first. The logs the program
 // keeps open and the settings file go in as temporary "Gorvane_" copies (the settings copy
 // without the proxy password). The archiver, `7z a <archive> <files...>`, runs as an
@@ -33,10 +35,16 @@ public:
     // Removes the temporary copies. Only after done(): the archiver reads them.
     void RemoveCopies();
 
-    // Where every report's archive is kept until it was mailed, or for mailing by hand.
+    // Where the reports that could not be sent are kept for mailing by hand.
     static QString ReportsFolder();
-    // Ends the name of what a report left unsent at a close keeps of itself beside its archive
-    // (the subject and the description) until the next start has told the user.
+    // Where the archive of a report lies while it is packed and sent: a folder of the reports
+    // folder `reports`, the user's alone.
+    static QString SendingFolderOf(const QString& reports)
+    {
+        return reports + QLatin1Char('/') + SendingFolderName();
+    }
+    static QString SendingFolderName() { return QStringLiteral(".sending"); }
+    // Ends the name of a kept report's record until the user was told of it (KeptBugReport).
     static QString UnsentSuffix() { return QStringLiteral(".unsent.txt"); }
 
     // The prefix of the temporary copies in the data folder.

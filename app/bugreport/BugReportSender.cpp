@@ -1,20 +1,23 @@
 #include "BugReportSender.h"
 
 #include "AppGlobals.h"
+#include "BackgroundPool.h"
 #include "BugReportPackage.h"
 #include "BugreportThread.h"
 #include "CWarnMessage.h"
-#include "DurableStep.h"
 #include "GeneralUtils.h"
+#include "KeptBugReport.h"
 #include "MailAccount.h"
 #include "UILog.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
+#include <functional>
 #include <utility>
 
 namespace
@@ -25,27 +28,11 @@ QString SupportAddress()
     return g_strSupportMail.isEmpty() ? tidewell::mail::SupportAddress() : g_strSupportMail;
 }
 
-// What a report stopped at a close keeps of itself beside its archive (namedAfter, which may
-// never have been packed): the mail's subject and the description, so nothing the user wrote is
-// lost on the way by hand.
-void KeepUnsent(const BugMailContent& content, const QString& namedAfter)
+// Runs file work of the reports folder on the background pool, so the GUI thread never waits on
+// the disk.
+void OffGuiThread(std::function<void()> work)
 {
-    QString stem = namedAfter;
-    if (stem.endsWith(QStringLiteral(".7z")))
-        stem.chop(3);
-    if (stem.isEmpty())
-        stem = CBugReportPackage::ReportsFolder() + QStringLiteral("/report-") +
-               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QDir().mkpath(QFileInfo(stem).absolutePath());
-    QFile file(stem + CBugReportPackage::UnsentSuffix());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    const QByteArray text =
-        QStringLiteral("To: %1\nSubject: %2\n\n%3\n")
-            .arg(content.supportAddress, BugreportThread::Subject(content), content.description)
-            .toUtf8();
-    if (file.write(text) == text.size() && file.flush())
-        NoteDurableStep("bug report: kept");
+    BackgroundPool()->start(std::move(work));
 }
 
 void ShowNotice(QWidget* parent, const QString& text)
@@ -60,8 +47,10 @@ CBugReportSender::CBugReportSender(QObject* parent) : QObject(parent) {}
 
 CBugReportSender::~CBugReportSender()
 {
-    // The threads are children: their destructors stop them and wait a moment.
-    Abandon();
+    // The threads are children: their destructors stop them and wait until each report that
+    // ended unsent was kept. Nothing is said any more.
+    m_bAbandoned = true;
+    StopAll();
 }
 
 bool CBugReportSender::IsBusy() const
@@ -135,18 +124,28 @@ void CBugReportSender::PackageDone()
             return;
         // Sent by the user, then the program closed while asked: the description stays.
         if (m_bAbandoned)
-            KeepUnsent(Content(answer, QString()), archive);
+        {
+            StartThread(Content(answer, QString()), KeptBugReport::StemOf(archive), false);
+            SettleAbandoned();
+        }
         if (m_bAbandoned || choice != 1)
             return;
-        archive.clear();
+        StartThread(Content(answer, QString()), KeptBugReport::StemOf(archive), true);
+        return;
     }
-    const BugMailContent content = Content(answer, archive);
+    StartThread(Content(answer, archive), KeptBugReport::StemOf(archive), true);
+}
 
+void CBugReportSender::StartThread(const BugMailContent& content, const QString& stem, bool send)
+{
     auto* thread = new BugreportThread(content, m_account, this);
+    thread->KeepUnsentAs(stem);
+    if (!send)
+        thread->Stop();
     m_threads << thread;
     connect(thread, &BugreportThread::updateResultUI, this,
-            [this, thread](bool sent, const QString& path, void* context)
-            { OnThreadResult(thread, sent, path, context); });
+            [this, thread](bool sent, const QString&, void* context)
+            { OnThreadResult(thread, sent, context); });
     thread->start(QThread::InheritPriority);
 }
 
@@ -165,23 +164,38 @@ BugMailContent CBugReportSender::Content(const BugReportAnswer& answer, const QS
     return content;
 }
 
-void CBugReportSender::OnThreadResult(BugreportThread* thread, bool sent, const QString& archivePath,
-                                      void* context)
+void CBugReportSender::OnThreadResult(BugreportThread* thread, bool sent, void* context)
 {
     m_threads.removeOne(thread);
     thread->deleteLater();
-    emit sendResult(sent, archivePath, context);
+    const QString archive = thread->Content().archivePath;
+    if (!m_bAbandoned)
+    {
+        // Unsent, the window is given where the report was kept, or nothing when it could not be.
+        emit sendResult(sent,
+                        sent               ? archive
+                        : thread->IsKept() ? thread->KeptStem() + QStringLiteral(".7z")
+                                           : QString(),
+                        context);
+        return;
+    }
+    // A report that went out just now but whose result is still on its way needs nothing.
+    if (sent && !archive.isEmpty())
+        OffGuiThread([archive] { QFile::remove(archive); });
+    else if (!sent && !thread->IsKept())
+        ++m_iUnkept;
+    if (m_threads.isEmpty() && m_pSettling)
+        m_pSettling->quit();
 }
 
-void CBugReportSender::Abandon()
+void CBugReportSender::StopAll()
 {
-    m_bAbandoned = true;
     if (m_pDialog)
         m_pDialog->close();
     // A report the user sent while its archive is still being packed is kept without it: the
     // archiver is killed and its unfinished archive removed, what the user wrote stays.
-    if (m_pPackage && !m_bAsking && m_answer.accepted)
-        KeepUnsent(Content(m_answer, QString()), m_pPackage->ArchivePath());
+    const bool keep = m_pPackage && !m_bAsking && m_answer.accepted;
+    const BugMailContent content = Content(m_answer, QString());
     m_answer = BugReportAnswer();
     // The archive of a report abandoned here goes too, also when the archiver had already
     // finished it (its end not yet told, or the dialog still open): no one sends it now.
@@ -191,18 +205,36 @@ void CBugReportSender::Abandon()
         delete std::exchange(m_pPackage, nullptr);
         if (!archive.isEmpty())
             QFile::remove(archive);
+        if (keep)
+            StartThread(content, KeptBugReport::StemOf(archive), false);
     }
-    for (BugreportThread* thread : std::exchange(m_threads, {}))
-    {
-        thread->disconnect(this);
+    for (BugreportThread* thread : std::as_const(m_threads))
         thread->Stop();
-        // A report that went out just now but whose result is still on its way needs nothing.
-        if (thread->isFinished() && thread->IsSent())
-            QFile::remove(thread->Content().archivePath);
-        else
-            KeepUnsent(thread->Content(), thread->Content().archivePath);
-        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+}
+
+void CBugReportSender::Abandon()
+{
+    m_bAbandoned = true;
+    StopAll();
+    SettleAbandoned();
+}
+
+void CBugReportSender::SettleAbandoned()
+{
+    // The stopped reports end within a moment of the mail client, then are kept on their own
+    // threads; meanwhile the window keeps drawing.
+    if (!m_threads.isEmpty())
+    {
+        QEventLoop loop;
+        m_pSettling = &loop;
+        loop.exec();
+        m_pSettling = nullptr;
     }
+    const QPointer<CBugReportSender> self(this);
+    for (; self && m_iUnkept > 0; --m_iUnkept)
+        ShowNotice(m_pParent, tr("The bug report could not be sent before the program closed, and it could "
+                                 "not be kept in this folder:\n%1")
+                                  .arg(QDir::toNativeSeparators(CBugReportPackage::ReportsFolder())));
 }
 
 void CBugReportSender::ShowSendResult(QWidget* parent, bool sent, const QString& archivePath)
@@ -213,26 +245,37 @@ void CBugReportSender::ShowSendResult(QWidget* parent, bool sent, const QString&
         ShowNotice(parent, tr("The bug report was sent. Thank you."));
         return;
     }
-    if (archivePath.isEmpty() || !QFile::exists(archivePath))
+    const QString folder = QDir::toNativeSeparators(CBugReportPackage::ReportsFolder());
+    if (archivePath.isEmpty())
     {
-        ShowNotice(parent, tr("The bug report could not be sent."));
+        ShowNotice(
+            parent,
+            tr("The bug report could not be sent, and it could not be kept in this folder:\n%1").arg(folder));
         return;
     }
+    const QString stem = KeptBugReport::StemOf(archivePath);
     const int answer = CWarnMessage::ShowMessage(
         parent, QObject::tr("Information"),
         QObject::tr("Bug sending failed. Would you like to send the bug via email manually?"), 2,
         QObject::tr("Continue"), QObject::tr("Cancel"), QString(), 0);
     if (answer != 1)
     {
-        // Declined: the copy of the user's files goes.
-        QFile::remove(archivePath);
+        // Declined: the copy of the user's files goes, and what the user wrote with it.
+        OffGuiThread([stem] { KeptBugReport::Discard(stem); });
         return;
     }
-    // Where the archive lies and where it goes, whether or not a file manager shows it: the
-    // user sends it with their own mail program. Nothing of the program empties that folder.
-    ShowInExplorer(archivePath);
-    ShowNotice(parent, tr("Please attach this file to an email to %1:\n%2")
-                           .arg(SupportAddress(), QDir::toNativeSeparators(archivePath)));
+    // Told now: the next start need not tell it again.
+    OffGuiThread([stem] { KeptBugReport::MarkTold(stem); });
+    // Where the report lies and where it goes, whether or not a file manager shows it: the user
+    // sends it with their own mail program. Nothing of the program empties that folder.
+    QStringList files{stem + QStringLiteral(".txt")};
+    if (QFileInfo::exists(archivePath))
+        files << archivePath;
+    ShowInExplorer(files.constLast());
+    for (QString& file : files)
+        file = QDir::toNativeSeparators(file);
+    ShowNotice(parent, tr("Please attach these files to an email to %1:\n%2")
+                           .arg(SupportAddress(), files.join(QLatin1Char('\n'))));
 }
 
 void CBugReportSender::TellKeptReports(QWidget* parent)
@@ -240,21 +283,53 @@ void CBugReportSender::TellKeptReports(QWidget* parent)
     const QString folder = CBugReportPackage::ReportsFolder();
     if (folder.isEmpty())
         return;
-    QDir reports(folder);
-    const QStringList unsent =
-        reports.entryList({QLatin1Char('*') + CBugReportPackage::UnsentSuffix()}, QDir::Files);
-    if (unsent.isEmpty())
-        return;
-    // Said once: each description stays beside its archive under its plain name.
-    for (const QString& name : unsent)
+    const QPointer<QWidget> window(parent);
+    // Read on a pool thread; said on the GUI thread, over the window while it lives; marked as
+    // said once it was.
+    OffGuiThread(
+        [folder, window, parented = parent != nullptr]
+        {
+            const KeptBugReport::Found found = KeptBugReport::Settle(folder);
+            if (found.untold.isEmpty() && found.lost == 0)
+                return;
+            QMetaObject::invokeMethod(qApp,
+                                      [found, folder, window, parented]
+                                      {
+                                          if (!parented || window)
+                                              TellFound(window, found, folder);
+                                      });
+        });
+}
+
+void CBugReportSender::TellFound(QWidget* parent, const KeptBugReport::Found& found, const QString& folder)
+{
+    QStringList told;
+    if (!found.untold.isEmpty())
     {
-        QString told = name;
-        told.chop(CBugReportPackage::UnsentSuffix().size());
-        if (reports.rename(name, told + QStringLiteral(".txt")))
-            NoteDurableStep("bug report: told");
+        // Each report named as its user wrote it, so it is known again.
+        QStringList reports;
+        for (const KeptBugReport& report : found.untold)
+            reports << QFileInfo(report.stem).fileName() + QStringLiteral(": ") +
+                           (report.name.isEmpty() ? QString() : report.name + QLatin1Char(' ')) +
+                           QLatin1Char('<') + report.email + QLatin1Char('>');
+        told << tr("%n bug report(s) could not be sent before the program closed. They are kept in "
+                   "this folder; please attach their files to an email to %1:\n%2",
+                   "", static_cast<int>(found.untold.size()))
+                        .arg(SupportAddress(), QDir::toNativeSeparators(folder)) +
+                    QStringLiteral("\n\n") + reports.join(QLatin1Char('\n'));
     }
-    ShowNotice(parent, tr("%n bug report(s) could not be sent before the program closed. They are kept in "
-                          "this folder; please attach their files to an email to %1:\n%2",
-                          "", static_cast<int>(unsent.size()))
-                           .arg(SupportAddress(), QDir::toNativeSeparators(folder)));
+    if (found.lost > 0)
+        told << tr("%n bug report(s) had not been sent when the program ended, and could not be kept. "
+                   "Please report again.",
+                   "", found.lost);
+    ShowNotice(parent, told.join(QStringLiteral("\n\n")));
+    QStringList stems;
+    for (const KeptBugReport& report : found.untold)
+        stems << report.stem;
+    OffGuiThread(
+        [stems]
+        {
+            for (const QString& stem : stems)
+                KeptBugReport::MarkTold(stem);
+        });
 }

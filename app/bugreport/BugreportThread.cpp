@@ -1,6 +1,7 @@
 #include "BugreportThread.h"
 
 #include "EmailAddress.h"
+#include "KeptBugReport.h"
 #include "MimeAttachment.h"
 #include "MimeMessage.h"
 #include "MimeText.h"
@@ -75,6 +76,8 @@ void BugreportThread::run()
     }
     m_bSent = sent && !m_bStopped;
     m_pClient = nullptr;
+    if (!m_bSent && !m_strKeepStem.isEmpty())
+        m_bKept = KeptBugReport::Keep(m_content, m_strKeepStem);
 }
 
 void BugreportThread::Finished()

@@ -12,8 +12,9 @@ class SmtpClient;
 // address through the report mailbox. A report whose archive was named but cannot be read is not
 // mailed at all (it fails): it never goes without what it says it carries. run() blocks this
 // thread for the whole exchange; the client's time-outs bound it, and Stop() ends it within a
-// moment. The result comes once, as updateResultUI, emitted on the thread object's home thread
-// (the GUI thread) after run ended.
+// moment. A report that ends unsent is kept on this thread before its result (KeepUnsentAs).
+// The result comes once, as updateResultUI, emitted on the thread object's home thread (the GUI
+// thread) after run ended.
 class BugreportThread : public QThread
 {
     Q_OBJECT
@@ -22,8 +23,14 @@ public:
     BugreportThread(const BugMailContent& content, const SmtpAccount& account, QObject* parent = nullptr);
     ~BugreportThread() override;
 
-    // Gives the exchange up (any thread): the report ends unsent at the client's next turn.
+    // Gives the exchange up (any thread): the report ends unsent at the client's next turn. Before
+    // start(), nothing is sent at all: the thread only keeps the report.
     void Stop() { m_bStopped = true; }
+    // Before start(): a report that ends unsent is kept under `stem` before its result comes
+    // (KeptBugReport::Keep, on this thread); IsKept() then says whether that held.
+    void KeepUnsentAs(const QString& stem) { m_strKeepStem = stem; }
+    QString KeptStem() const { return m_strKeepStem; }
+    bool IsKept() const { return m_bKept; }
     bool IsStopped() const { return m_bStopped; }
     const BugMailContent& Content() const { return m_content; }
     bool IsSent() const { return m_bSent; }
@@ -48,4 +55,6 @@ private:
     std::atomic<bool> m_bStopped{false};
     std::atomic<SmtpClient*> m_pClient{nullptr}; // lives only inside run
     std::atomic<int> m_iResponseCode{0};
+    QString m_strKeepStem; // set before start, then only read
+    std::atomic<bool> m_bKept{false};
 };

@@ -117,9 +117,9 @@
         <translation>الإبلاغ عن خطأ</translation>
     </message>
     <message>
-        <source>Please attach this file to an email to %1:
+        <source>Please attach these files to an email to %1:
 %2</source>
-        <translation>يرجى إرفاق هذا الملف برسالة بريد إلكتروني إلى %1:
+        <translation>يرجى إرفاق هذه الملفات برسالة بريد إلكتروني إلى %1:
 %2</translation>
     </message>
     <message>
@@ -131,8 +131,16 @@
         <translation>تم إرسال تقرير الخطأ. شكرًا لك.</translation>
     </message>
     <message>
-        <source>The bug report could not be sent.</source>
-        <translation>تعذّر إرسال تقرير الخطأ.</translation>
+        <source>The bug report could not be sent, and it could not be kept in this folder:
+%1</source>
+        <translation>تعذّر إرسال تقرير الخطأ، وتعذّر حفظه في هذا المجلد:
+%1</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent before the program closed, and it could not be kept in this folder:
+%1</source>
+        <translation>تعذّر إرسال تقرير الخطأ قبل إغلاق البرنامج، وتعذّر حفظه في هذا المجلد:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n bug report(s) could not be sent before the program closed. They are kept in this folder; please attach their files to an email to %1:
@@ -150,6 +158,17 @@
 %2</numerusform>
             <numerusform>تعذّر إرسال %n تقرير خطأ قبل إغلاق البرنامج. وهي محفوظة في هذا المجلد؛ يرجى إرفاق ملفاتها برسالة بريد إلكتروني إلى %1:
 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bug report(s) had not been sent when the program ended, and could not be kept. Please report again.</source>
+        <translation>
+            <numerusform>لم يُرسَل %n تقرير خطأ قبل انتهاء البرنامج، وتعذّر حفظها. يرجى الإبلاغ مرة أخرى.</numerusform>
+            <numerusform>لم يُرسَل تقرير خطأ واحد (%n) قبل انتهاء البرنامج، وتعذّر حفظه. يرجى الإبلاغ مرة أخرى.</numerusform>
+            <numerusform>لم يُرسَل تقريرا خطأ (%n) قبل انتهاء البرنامج، وتعذّر حفظهما. يرجى الإبلاغ مرة أخرى.</numerusform>
+            <numerusform>لم تُرسَل %n تقارير خطأ قبل انتهاء البرنامج، وتعذّر حفظها. يرجى الإبلاغ مرة أخرى.</numerusform>
+            <numerusform>لم يُرسَل %n تقريرًا عن الأخطاء قبل انتهاء البرنامج، وتعذّر حفظها. يرجى الإبلاغ مرة أخرى.</numerusform>
+            <numerusform>لم يُرسَل %n تقرير خطأ قبل انتهاء البرنامج، وتعذّر حفظها. يرجى الإبلاغ مرة أخرى.</numerusform>
         </translation>
     </message>
 </context>

@@ -118,9 +118,9 @@
         <translation>Relatório de erros</translation>
     </message>
     <message>
-        <source>Please attach this file to an email to %1:
+        <source>Please attach these files to an email to %1:
 %2</source>
-        <translation>Anexe este arquivo a um e-mail para %1:
+        <translation>Anexe estes arquivos a um e-mail para %1:
 %2</translation>
     </message>
     <message>
@@ -132,8 +132,16 @@
         <translation>O relatório de erros foi enviado. Obrigado.</translation>
     </message>
     <message>
-        <source>The bug report could not be sent.</source>
-        <translation>Não foi possível enviar o relatório de erros.</translation>
+        <source>The bug report could not be sent, and it could not be kept in this folder:
+%1</source>
+        <translation>Não foi possível enviar o relatório de erros nem guardá-lo nesta pasta:
+%1</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent before the program closed, and it could not be kept in this folder:
+%1</source>
+        <translation>Não foi possível enviar o relatório de erros antes de o programa fechar nem guardá-lo nesta pasta:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n bug report(s) could not be sent before the program closed. They are kept in this folder; please attach their files to an email to %1:
@@ -143,6 +151,13 @@
 %2</numerusform>
             <numerusform>%n relatórios de erros não puderam ser enviados antes de o programa fechar. Eles estão guardados nesta pasta; anexe os arquivos deles a um e-mail para %1:
 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bug report(s) had not been sent when the program ended, and could not be kept. Please report again.</source>
+        <translation>
+            <numerusform>%n relatório de erros não tinha sido enviado quando o programa terminou e não pôde ser guardado. Relate o erro novamente.</numerusform>
+            <numerusform>%n relatórios de erros não tinham sido enviados quando o programa terminou e não puderam ser guardados. Relate os erros novamente.</numerusform>
         </translation>
     </message>
 </context>

@@ -117,9 +117,9 @@
         <translation>Fehlerbericht</translation>
     </message>
     <message>
-        <source>Please attach this file to an email to %1:
+        <source>Please attach these files to an email to %1:
 %2</source>
-        <translation>Bitte hängen Sie diese Datei an eine E-Mail an %1 an:
+        <translation>Bitte hängen Sie diese Dateien an eine E-Mail an %1 an:
 %2</translation>
     </message>
     <message>
@@ -131,8 +131,16 @@
         <translation>Der Fehlerbericht wurde gesendet. Vielen Dank.</translation>
     </message>
     <message>
-        <source>The bug report could not be sent.</source>
-        <translation>Der Fehlerbericht konnte nicht gesendet werden.</translation>
+        <source>The bug report could not be sent, and it could not be kept in this folder:
+%1</source>
+        <translation>Der Fehlerbericht konnte nicht gesendet und auch nicht in diesem Ordner aufbewahrt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent before the program closed, and it could not be kept in this folder:
+%1</source>
+        <translation>Der Fehlerbericht konnte vor dem Beenden des Programms nicht gesendet und auch nicht in diesem Ordner aufbewahrt werden:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n bug report(s) could not be sent before the program closed. They are kept in this folder; please attach their files to an email to %1:
@@ -142,6 +150,13 @@
 %2</numerusform>
             <numerusform>%n Fehlerberichte konnten vor dem Beenden des Programms nicht gesendet werden. Sie liegen in diesem Ordner; bitte hängen Sie ihre Dateien an eine E-Mail an %1 an:
 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bug report(s) had not been sent when the program ended, and could not be kept. Please report again.</source>
+        <translation>
+            <numerusform>%n Fehlerbericht war beim Beenden des Programms noch nicht gesendet und konnte nicht aufbewahrt werden. Bitte melden Sie den Fehler erneut.</numerusform>
+            <numerusform>%n Fehlerberichte waren beim Beenden des Programms noch nicht gesendet und konnten nicht aufbewahrt werden. Bitte melden Sie die Fehler erneut.</numerusform>
         </translation>
     </message>
 </context>

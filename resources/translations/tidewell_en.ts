@@ -117,9 +117,9 @@
         <translation>Bug Report</translation>
     </message>
     <message>
-        <source>Please attach this file to an email to %1:
+        <source>Please attach these files to an email to %1:
 %2</source>
-        <translation>Please attach this file to an email to %1:
+        <translation>Please attach these files to an email to %1:
 %2</translation>
     </message>
     <message>
@@ -131,8 +131,16 @@
         <translation>The bug report was sent. Thank you.</translation>
     </message>
     <message>
-        <source>The bug report could not be sent.</source>
-        <translation>The bug report could not be sent.</translation>
+        <source>The bug report could not be sent, and it could not be kept in this folder:
+%1</source>
+        <translation>The bug report could not be sent, and it could not be kept in this folder:
+%1</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent before the program closed, and it could not be kept in this folder:
+%1</source>
+        <translation>The bug report could not be sent before the program closed, and it could not be kept in this folder:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n bug report(s) could not be sent before the program closed. They are kept in this folder; please attach their files to an email to %1:
@@ -142,6 +150,13 @@
 %2</numerusform>
             <numerusform>%n bug reports could not be sent before the program closed. They are kept in this folder; please attach their files to an email to %1:
 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bug report(s) had not been sent when the program ended, and could not be kept. Please report again.</source>
+        <translation>
+            <numerusform>%n bug report had not been sent when the program ended, and could not be kept. Please report again.</numerusform>
+            <numerusform>%n bug reports had not been sent when the program ended, and could not be kept. Please report again.</numerusform>
         </translation>
     </message>
 </context>

@@ -117,9 +117,9 @@
         <translation>Informe de errores</translation>
     </message>
     <message>
-        <source>Please attach this file to an email to %1:
+        <source>Please attach these files to an email to %1:
 %2</source>
-        <translation>Adjunte este archivo a un correo electrónico para %1:
+        <translation>Adjunte estos archivos a un correo electrónico para %1:
 %2</translation>
     </message>
     <message>
@@ -131,8 +131,16 @@
         <translation>El informe de errores se ha enviado. Gracias.</translation>
     </message>
     <message>
-        <source>The bug report could not be sent.</source>
-        <translation>No se pudo enviar el informe de errores.</translation>
+        <source>The bug report could not be sent, and it could not be kept in this folder:
+%1</source>
+        <translation>No se pudo enviar el informe de errores ni guardarlo en esta carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent before the program closed, and it could not be kept in this folder:
+%1</source>
+        <translation>No se pudo enviar el informe de errores antes de cerrar el programa ni guardarlo en esta carpeta:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n bug report(s) could not be sent before the program closed. They are kept in this folder; please attach their files to an email to %1:
@@ -142,6 +150,13 @@
 %2</numerusform>
             <numerusform>%n informes de errores no se pudieron enviar antes de cerrar el programa. Se guardan en esta carpeta; adjunte sus archivos a un correo electrónico para %1:
 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bug report(s) had not been sent when the program ended, and could not be kept. Please report again.</source>
+        <translation>
+            <numerusform>%n informe de errores no se había enviado cuando terminó el programa y no se pudo guardar. Vuelva a informar del error.</numerusform>
+            <numerusform>%n informes de errores no se habían enviado cuando terminó el programa y no se pudieron guardar. Vuelva a informar de los errores.</numerusform>
         </translation>
     </message>
 </context>

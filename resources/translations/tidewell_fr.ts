@@ -117,9 +117,9 @@
         <translation>Rapport de bogue</translation>
     </message>
     <message>
-        <source>Please attach this file to an email to %1:
+        <source>Please attach these files to an email to %1:
 %2</source>
-        <translation>Veuillez joindre ce fichier à un e-mail adressé à %1 :
+        <translation>Veuillez joindre ces fichiers à un e-mail adressé à %1 :
 %2</translation>
     </message>
     <message>
@@ -131,8 +131,16 @@
         <translation>Le rapport de bogue a été envoyé. Merci.</translation>
     </message>
     <message>
-        <source>The bug report could not be sent.</source>
-        <translation>Le rapport de bogue n’a pas pu être envoyé.</translation>
+        <source>The bug report could not be sent, and it could not be kept in this folder:
+%1</source>
+        <translation>Le rapport de bogue n’a pas pu être envoyé, ni conservé dans ce dossier :
+%1</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent before the program closed, and it could not be kept in this folder:
+%1</source>
+        <translation>Le rapport de bogue n’a pas pu être envoyé avant la fermeture du programme, ni conservé dans ce dossier :
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n bug report(s) could not be sent before the program closed. They are kept in this folder; please attach their files to an email to %1:
@@ -142,6 +150,13 @@
 %2</numerusform>
             <numerusform>%n rapports de bogue n’ont pas pu être envoyés avant la fermeture du programme. Ils sont conservés dans ce dossier ; veuillez joindre leurs fichiers à un e-mail adressé à %1 :
 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bug report(s) had not been sent when the program ended, and could not be kept. Please report again.</source>
+        <translation>
+            <numerusform>%n rapport de bogue n’avait pas été envoyé à la fin du programme et n’a pas pu être conservé. Veuillez le signaler à nouveau.</numerusform>
+            <numerusform>%n rapports de bogue n’avaient pas été envoyés à la fin du programme et n’ont pas pu être conservés. Veuillez les signaler à nouveau.</numerusform>
         </translation>
     </message>
 </context>

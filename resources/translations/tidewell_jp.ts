@@ -117,9 +117,9 @@
         <translation>バグレポート</translation>
     </message>
     <message>
-        <source>Please attach this file to an email to %1:
+        <source>Please attach these files to an email to %1:
 %2</source>
-        <translation>このファイルをメールに添付して %1 へ送信してください:
+        <translation>これらのファイルをメールに添付して %1 へ送信してください:
 %2</translation>
     </message>
     <message>
@@ -131,8 +131,16 @@
         <translation>バグ報告を送信しました。ありがとうございました。</translation>
     </message>
     <message>
-        <source>The bug report could not be sent.</source>
-        <translation>バグ報告を送信できませんでした。</translation>
+        <source>The bug report could not be sent, and it could not be kept in this folder:
+%1</source>
+        <translation>バグ報告を送信できず、このフォルダーに保存することもできませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent before the program closed, and it could not be kept in this folder:
+%1</source>
+        <translation>プログラムの終了前にバグ報告を送信できず、このフォルダーに保存することもできませんでした:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n bug report(s) could not be sent before the program closed. They are kept in this folder; please attach their files to an email to %1:
@@ -140,6 +148,12 @@
         <translation>
             <numerusform>プログラムの終了前に送信できなかったバグ報告が %n 件あります。このフォルダーに保存されています。そのファイルをメールに添付して %1 へ送信してください:
 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bug report(s) had not been sent when the program ended, and could not be kept. Please report again.</source>
+        <translation>
+            <numerusform>プログラムの終了時に送信されていなかったバグ報告 %n 件を保存できませんでした。もう一度報告してください。</numerusform>
         </translation>
     </message>
 </context>

@@ -117,9 +117,9 @@
         <translation>Отчёт об ошибке</translation>
     </message>
     <message>
-        <source>Please attach this file to an email to %1:
+        <source>Please attach these files to an email to %1:
 %2</source>
-        <translation>Приложите этот файл к письму на адрес %1:
+        <translation>Приложите эти файлы к письму на адрес %1:
 %2</translation>
     </message>
     <message>
@@ -131,8 +131,16 @@
         <translation>Отчёт об ошибке отправлен. Спасибо.</translation>
     </message>
     <message>
-        <source>The bug report could not be sent.</source>
-        <translation>Не удалось отправить отчёт об ошибке.</translation>
+        <source>The bug report could not be sent, and it could not be kept in this folder:
+%1</source>
+        <translation>Не удалось отправить отчёт об ошибке и не удалось сохранить его в этой папке:
+%1</translation>
+    </message>
+    <message>
+        <source>The bug report could not be sent before the program closed, and it could not be kept in this folder:
+%1</source>
+        <translation>Не удалось отправить отчёт об ошибке до закрытия программы и не удалось сохранить его в этой папке:
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n bug report(s) could not be sent before the program closed. They are kept in this folder; please attach their files to an email to %1:
@@ -144,6 +152,14 @@
 %2</numerusform>
             <numerusform>%n отчётов об ошибке не удалось отправить до закрытия программы. Они сохранены в этой папке; приложите их файлы к письму на адрес %1:
 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bug report(s) had not been sent when the program ended, and could not be kept. Please report again.</source>
+        <translation>
+            <numerusform>%n отчёт об ошибке не был отправлен к моменту завершения программы и не был сохранён. Отправьте его снова.</numerusform>
+            <numerusform>%n отчёта об ошибке не были отправлены к моменту завершения программы и не были сохранены. Отправьте их снова.</numerusform>
+            <numerusform>%n отчётов об ошибке не были отправлены к моменту завершения программы и не были сохранены. Отправьте их снова.</numerusform>
         </translation>
     </message>
 </context>

@@ -3,15 +3,18 @@
 #include "BugReport.h"
 #include "AppGlobals.h"
 #include "AppSettings.h"
+#include "BackgroundPool.h"
 #include "BugReportPackage.h"
 #include "BugReportSender.h"
 #include "BugreportThread.h"
 #include "CMessageSeam.h"
+#include "CrashExplorer.h"
 #include "SmtpTestServer.h"
 #include "UILog.h"
 #include "WidgetTestEnv.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -21,12 +24,15 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -34,10 +40,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <utility>
 #include <vector>
 
-using tidewell::test::SmtpTestServer;
+using namespace tidewell::test;
 
 namespace
 {
@@ -90,6 +97,34 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// A new report's name holds the time it was made: every run makes its own.
+const QRegularExpression kNewReport("report-(?!20250101)\\d{8}-\\d{6}(-\\d+)?");
+
+QString ReportsIn(const QString& world)
+{
+    return world + "/.local/share/Zavro/Tidewell/reports";
+}
+
+// Every file of the reports folder: name, permissions and content (our archive by its kind: it
+// holds this run's logs).
+QStringList KeptFiles(const QString& world)
+{
+    QStringList lines;
+    const QDir reports(ReportsIn(world));
+    for (QDirIterator it(reports.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+    {
+        QFile file(it.next());
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        lines << QString(reports.relativeFilePath(file.fileName()) +
+                         QString(" %1 ").arg(file.permissions(), 0, 16) +
+                         (bytes.startsWith("7z\xbc\xaf\x27\x1c") ? "a 7z archive" : QString::fromUtf8(bytes)))
+                     .replace(kNewReport, "report-<time>");
+    }
+    lines.sort();
+    return lines;
 }
 
 // Answers the next bug-report dialog: fills it and presses Report, or presses Cancel.
@@ -176,8 +211,11 @@ class BugReportTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_env = std::make_unique<WidgetTestEnv>();
         FillAppStrings();
+        // A crash road's child works in the world the explorer lays: its settings, data and reports.
+        if (crashPhase() != CrashPhase::Explore)
+            return GetAppSettings()->SaveSettings();
+        m_env = std::make_unique<WidgetTestEnv>();
         m_certs = tidewell::test::MakeTestCertificates();
         QVERIFY(m_certs && m_certs->ok);
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
@@ -216,7 +254,8 @@ private slots:
         QCOMPARE(result.value(0).toBool(), true);
         const QString archive = result.value(1).toString();
         QCOMPARE(QFileInfo(archive).absolutePath(),
-                 QFileInfo(CBugReportPackage::ReportsFolder()).absoluteFilePath());
+                 QFileInfo(CBugReportPackage::SendingFolderOf(CBugReportPackage::ReportsFolder()))
+                     .absoluteFilePath());
         QVERIFY(Leftovers().isEmpty());
 
         const QJsonObject mail = ReadMail(server.savedFile("mail-1.eml"), m_work.path());
@@ -315,11 +354,11 @@ private slots:
             QCOMPARE(asked[0].buttons, (QStringList{"Continue", "Cancel"}));
             if (manually)
             {
-                QVERIFY(asked[1].text.startsWith("Please attach this file to an email to ") &&
+                QVERIFY(asked[1].text.startsWith("Please attach these files to an email to ") &&
                         asked[1].text.contains('@') && asked[1].text.endsWith(result.value(1).toString()));
                 byHand = result.value(1).toString();
             }
-            QCOMPARE(QFile::exists(result.value(1).toString()), manually);
+            QTRY_COMPARE(QFile::exists(result.value(1).toString()), manually);
         }
         QCOMPARE(server.savedCount("mail-*.eml"), 0);
 
@@ -350,6 +389,130 @@ private slots:
         QTRY_VERIFY(!thread);
         QCOMPARE(results.count(), 0);
         QVERIFY(QDir(CBugReportPackage::ReportsFolder()).entryList({"*.unsent.txt"}).size() == 1);
+    }
+
+    // On a full disk (a small tmpfs on the reports folder) a report that was not sent cannot be
+    // kept: the user is told at once, at a failure and at a close alike, and nothing of it is
+    // left. Skipped where no tmpfs can be mounted.
+    void aReportThatCannotBeKeptIsToldAtOnce()
+    {
+        const QString reports = CBugReportPackage::ReportsFolder();
+        QVERIFY(QDir().mkpath(reports));
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tidewell", reports}) != 0)
+            QSKIP("no tmpfs can be mounted here");
+        const auto unmount = qScopeGuard([&reports] { QProcess::execute("umount", {reports}); });
+        const auto fill = [&reports]
+        {
+            QFile filler(reports + "/filler");
+            QVERIFY(filler.open(QIODevice::Append));
+            while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush())
+            {
+            }
+        };
+        QTcpServer closed, silent;
+        QVERIFY(closed.listen(QHostAddress::LocalHost) && silent.listen(QHostAddress::LocalHost));
+        const int closedPort = closed.serverPort();
+        closed.close();
+        Told told;
+        CBugReportSender sender;
+        QSignalSpy results(&sender, &CBugReportSender::sendResult);
+        // The archive fits; then the disk fills up before the report is kept.
+        AnswerDialog("n", "n@x.org", "full", true,
+                     [&]
+                     {
+                         QTRY_VERIFY_WITH_TIMEOUT(sender.findChild<CBugReportPackage*>()->IsDone(), 30000);
+                         QVERIFY(sender.findChild<CBugReportPackage*>()->Succeeded());
+                         fill();
+                     });
+        sender.Report(nullptr, Account(closedPort, false), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 30000);
+        CBugReportSender::ShowSendResult(nullptr, false, results[0][1].toString());
+        // No room for the next archive either: its description alone is sent, and stopped by a close.
+        fill();
+        AnswerDialog("n", "n@x.org", "closing");
+        sender.Report(nullptr, Account(silent.serverPort(), false), nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 30000);
+        sender.Abandon();
+        const QString folder = ":\n" + QDir::toNativeSeparators(reports);
+        QCOMPARE(
+            told,
+            (QStringList{"The bug report could not be sent, and it could not be kept in this folder" + folder,
+                         "The report's files could not be packed. Send the description alone?",
+                         "The bug report could not be sent before the program closed, and it "
+                         "could not be kept in this folder" +
+                             folder}));
+        QCOMPARE(QDir(reports).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+        QVERIFY(QDir(CBugReportPackage::SendingFolderOf(reports))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // The bug report's keeping killed after each durable step: a report that meets a refused
+    // connection is kept and taken by hand. Started again, the reports folder holds the whole
+    // report, the user's alone, or none of it, and the start says which, naming each report by its
+    // fields (one an earlier version kept too, whose lone archive stays as it was).
+    void keepingEndsWholeOrNotAtAll()
+    {
+        const QString reports = CBugReportPackage::ReportsFolder();
+        if (crashPhase() == CrashPhase::Prepare)
+        {
+            QFile record(reports + "/report-20250101-101010.unsent.txt");
+            QVERIFY(QDir().mkpath(reports) &&
+                    QFile(reports + "/report-20250101-090909.7z").open(QIODevice::WriteOnly));
+            QVERIFY(record.open(QIODevice::WriteOnly) &&
+                    record.write("To: s@x.org\nSubject: Old Name - old@x.org -> Tidewell( Linux )\n\nold\n") >
+                        0);
+            return;
+        }
+        if (crashPhase() == CrashPhase::Run)
+        {
+            QTcpServer refusing;
+            QVERIFY(refusing.listen(QHostAddress::LocalHost));
+            const SmtpAccount account = Account(refusing.serverPort(), false);
+            refusing.close();
+            Told byHand;
+            const QList<QVariant> result = SendReport(account, "It stops:\n\nTo: me");
+            CBugReportSender::ShowSendResult(nullptr, false, result.value(1).toString());
+            BackgroundPool()->waitForDone();
+            return;
+        }
+        if (crashPhase() == CrashPhase::Recover)
+        {
+            CMessageSeam::Scope told(
+                [](const MessageQuestion& question)
+                { return tellExplorer(QString(question.text).replace(kNewReport, "report-<time>")), 1; });
+            // The start reads on the pool, says on this thread, then marks what it said.
+            CBugReportSender::TellKeptReports(nullptr);
+            BackgroundPool()->waitForDone();
+            QCoreApplication::processEvents();
+            BackgroundPool()->waitForDone();
+            return;
+        }
+        CrashRoad road;
+        road.name = "the bug report's keeping";
+        road.arguments = {QTest::currentTestFunction()};
+        road.mayEndAsBefore = true;
+        road.snapshot = KeptFiles;
+        road.check = [](const CrashKill& kill, const QString& world)
+        {
+            // The new report told by the run already, told by the start, or said to be lost.
+            const QStringList files = KeptFiles(world);
+            const bool kept = files.size() == 4,
+                       untold = kill.k > 0 && kill.steps.filter("report: told").isEmpty();
+            const QString told = kill.told.join(" / ");
+            QStringList faults;
+            if (kill.told.size() != 1 || !told.contains("report-20250101-101010: Old Name <old@x.org>") ||
+                told.contains("report-<time>: Åsa Öberg <asa@example.org>") != (kept && untold) ||
+                told.contains("could not be kept. Please report again.") == kept)
+                faults << "the start told: " + told;
+            // Read and written by the user alone, in a folder only the user enters.
+            if (files.filter(" 6600 ").size() != (kept ? 2 : 0) ||
+                (kept && QFile::permissions(ReportsIn(world)) != QFileDevice::Permissions(0x7700)))
+                faults << "kept for others too: " + files.join(" / ");
+            return faults;
+        };
+        const CrashExploration found = exploreCrashes(road);
+        QVERIFY2(found.faults().isEmpty(), qPrintable(found.faults().join('\n')));
+        std::cout << found.summary().toStdString() << std::endl;
     }
 
     // The dialog: a bad address is refused and keeps what was typed, also through the focus

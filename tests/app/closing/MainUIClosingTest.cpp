@@ -162,7 +162,8 @@ private slots:
             ReportBug(window,
                       [&](QWidget*)
                       {
-                          QTRY_VERIFY_WITH_TIMEOUT(!reports.entryList({QStringLiteral("*.7z")}).isEmpty(),
+                          const QDir sending(CBugReportPackage::SendingFolderOf(reports.path()));
+                          QTRY_VERIFY_WITH_TIMEOUT(!sending.entryList({QStringLiteral("*.7z")}).isEmpty(),
                                                    30000);
                           QTest::qWait(1500);
                           closed = window.close();
@@ -201,8 +202,9 @@ private slots:
             window.show();
             QTRY_COMPARE(told.size(), 1);
             QVERIFY(told[0].startsWith("1 bug report") &&
-                    told[0].endsWith(QDir::toNativeSeparators(reports.path())));
-            QVERIFY(reports.exists(packing + ".txt"));
+                    told[0].contains(QDir::toNativeSeparators(reports.path()) + "\n\n" + packing +
+                                     ": <jo@example.org>"));
+            QTRY_VERIFY(reports.exists(packing + ".txt"));
             ReportBug(window, [](QWidget* dialog)
                       { dialog->findChild<QPushButton*>(QStringLiteral("ReportButton"))->click(); });
             QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 30000);
@@ -223,9 +225,8 @@ private slots:
                                  { return told << question.text, 1; });
         CMainUI next;
         QTRY_COMPARE(told.size(), 1);
-        QVERIFY(told[0].startsWith("1 bug report") &&
-                told[0].endsWith(QDir::toNativeSeparators(reports.path())));
-        QVERIFY(reports.entryList({"*.unsent.txt"}).isEmpty() && reports.exists(stem + ".txt"));
+        QVERIFY(told[0].startsWith("1 bug report") && told[0].endsWith(stem + ": <jo@example.org>"));
+        QTRY_VERIFY(reports.entryList({"*.unsent.txt"}).isEmpty() && reports.exists(stem + ".txt"));
     }
 
     void leaveDuringLargeLoad_data()
