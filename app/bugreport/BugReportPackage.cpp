@@ -47,6 +47,9 @@ void CBugReportPackage::Start()
     // "7z a" adds to an existing archive, so the name is one no earlier report has used.
     const QString folder = ReportsFolder();
     QDir().mkpath(folder);
+    // A report holds the whole library file and the logs: the user's alone, as the folder it lies
+    // in (the archiver makes its file as the process's mask says; it is made private once packed).
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString stem = folder + QStringLiteral("/report-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     // The name is free when neither an archive nor a kept description uses it.
@@ -122,8 +125,9 @@ void CBugReportPackage::Start()
     connect(m_pProcess, &QProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus status)
             {
-                m_bSucceeded =
-                    status == QProcess::NormalExit && exitCode == 0 && QFileInfo(m_strArchive).isFile();
+                m_bSucceeded = status == QProcess::NormalExit && exitCode == 0 &&
+                               QFileInfo(m_strArchive).isFile() &&
+                               QFile::setPermissions(m_strArchive, QFile::ReadOwner | QFile::WriteOwner);
                 Finish();
             });
     connect(m_pProcess, &QProcess::errorOccurred, this,
