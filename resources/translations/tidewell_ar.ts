@@ -1261,6 +1261,18 @@ Click Remove to try again.</source>
         <source>The working database could not be saved: %1.</source>
         <translation>تعذر حفظ قاعدة بيانات العمل: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>العودة إلى الرئيسية؟</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>تحتفظ الأغاني التي كُتبت حتى الآن بإصلاحاتها. أما الإصلاحات التي لم تُكتب بعد فستضيع ما لم تطبّقها: «تطبيق» يكتبها ثم يعود إلى الرئيسية، و«تجاهل» يعود إلى الرئيسية من دونها.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>لم تُكتب الإصلاحات التي وُجدت حتى الآن في أغانيك بعد. وستضيع ما لم تطبّقها: «تطبيق» يكتبها ثم يعود إلى الرئيسية، و«تجاهل» يعود إلى الرئيسية من دونها.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

@@ -1134,6 +1134,18 @@ Clique em Remover para tentar novamente.</numerusform>
         <source>The working database could not be saved: %1.</source>
         <translation>Não foi possível salvar o banco de dados de trabalho: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>Voltar ao início?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>As músicas gravadas até agora mantêm suas correções. As correções ainda não gravadas serão perdidas se você não as aplicar: Aplicar as grava e depois volta ao início, Ignorar volta ao início sem elas.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>As correções encontradas até agora ainda não foram gravadas nas suas músicas. Elas serão perdidas se você não as aplicar: Aplicar as grava e depois volta ao início, Ignorar volta ao início sem elas.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

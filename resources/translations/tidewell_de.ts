@@ -1133,6 +1133,18 @@ Klicken Sie auf Entfernen, um es erneut zu versuchen.</numerusform>
         <source>The working database could not be saved: %1.</source>
         <translation>Die Arbeitsdatenbank konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>Zurück zur Startseite?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Die bereits geschriebenen Titel behalten ihre Korrekturen. Die noch nicht geschriebenen Korrekturen gehen verloren, wenn Sie sie nicht übernehmen: „Übernehmen“ schreibt sie und geht dann zur Startseite, „Ignorieren“ geht ohne sie zur Startseite.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Die bisher gefundenen Korrekturen sind noch nicht in Ihre Titel geschrieben. Sie gehen verloren, wenn Sie sie nicht übernehmen: „Übernehmen“ schreibt sie und geht dann zur Startseite, „Ignorieren“ geht ohne sie zur Startseite.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

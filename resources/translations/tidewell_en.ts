@@ -1133,6 +1133,18 @@ Click Remove to try again.</numerusform>
         <source>The working database could not be saved: %1.</source>
         <translation>The working database could not be saved: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>Back to Home?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

@@ -1133,6 +1133,18 @@ Haga clic en Eliminar para volver a intentarlo.</numerusform>
         <source>The working database could not be saved: %1.</source>
         <translation>No se pudo guardar la base de datos de trabajo: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>¿Volver al inicio?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Las canciones escritas hasta ahora conservan sus correcciones. Las correcciones aún no escritas se pierden si no las aplica: Aplicar las escribe y luego vuelve al inicio, Ignorar vuelve al inicio sin ellas.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Las correcciones encontradas hasta ahora aún no se han escrito en sus canciones. Se pierden si no las aplica: Aplicar las escribe y luego vuelve al inicio, Ignorar vuelve al inicio sin ellas.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

@@ -1133,6 +1133,18 @@ Cliquez sur Supprimer pour réessayer.</numerusform>
         <source>The working database could not be saved: %1.</source>
         <translation>La base de données de travail n&apos;a pas pu être enregistrée : %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>Revenir à l&apos;accueil ?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Les morceaux déjà écrits gardent leurs corrections. Les corrections pas encore écrites sont perdues si vous ne les appliquez pas : Appliquer les écrit puis revient à l&apos;accueil, Ignorer revient à l&apos;accueil sans elles.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Les corrections trouvées jusqu&apos;ici ne sont pas encore écrites dans vos morceaux. Elles sont perdues si vous ne les appliquez pas : Appliquer les écrit puis revient à l&apos;accueil, Ignorer revient à l&apos;accueil sans elles.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

@@ -1101,6 +1101,18 @@ Click Remove to try again.</source>
         <source>The working database could not be saved: %1.</source>
         <translation>作業用データベースを保存できませんでした: %1。</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>ホームに戻りますか?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>これまでに書き込まれた曲は修正されたままです。まだ書き込まれていない修正は、適用しないと失われます。「適用」は書き込んでからホームに戻り、「無視」は書き込まずにホームに戻ります。</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>これまでに見つかった修正はまだ曲に書き込まれていません。適用しないと失われます。「適用」は書き込んでからホームに戻り、「無視」は書き込まずにホームに戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

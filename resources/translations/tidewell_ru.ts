@@ -1165,6 +1165,18 @@ Click Remove to try again.</source>
         <source>The working database could not be saved: %1.</source>
         <translation>Не удалось сохранить рабочую базу данных: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>Вернуться на главную?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Уже записанные песни сохраняют свои исправления. Ещё не записанные исправления будут потеряны, если их не применить: «Применить» запишет их и вернётся на главную, «Пропустить» вернётся на главную без них.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Найденные до сих пор исправления ещё не записаны в песни. Они будут потеряны, если их не применить: «Применить» запишет их и вернётся на главную, «Пропустить» вернётся на главную без них.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

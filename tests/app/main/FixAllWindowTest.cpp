@@ -1877,10 +1877,11 @@ private slots:
         m_answer = 1;
     }
 
-    // Home during a running Fix All: after its Yes no request reaches the service, the header
-    // never says "Paused." and Apply writes what came. Closing during a paused Apply asks about
-    // what it has not written; a kill then leaves it to Continue, Ignore gives it up, and Apply
-    // writes it and closes.
+    // Home during a running Fix All asks once what becomes of the fixes found so far: Cancel
+    // leaves the pass running, Apply ends it, no request reaches the service any more, and what
+    // came is written before Home. Home or closing during a paused Apply asks once about what it
+    // has not written; a kill then leaves it to Continue, Ignore gives it up, and Apply writes it
+    // and closes.
     void leavingARunStopsItOrAsksAboutWhatItHasNotWritten()
     {
         const QString folder = QDir::homePath() + QStringLiteral("/leaving");
@@ -1893,21 +1894,29 @@ private slots:
         Click("main_fixallbut");
         QVERIFY(QTest::qWaitFor(
             [&] { return asked >= 6 && m_window->ReportPage()->ArtistTree()->GetFixedCount() == 3; }, 60000));
-        m_queued = {1, 1}; // Yes, back Home; then Cancel to the apply question
+        const auto askedOnceAboutFixes = [this](const QString& what)
+        {
+            QCOMPARE(m_questions.size(), 1);
+            QCOMPARE(m_questions.first().title, QStringLiteral("Back to Home?"));
+            QVERIFY2(m_questions.first().text.contains(what), qPrintable(m_questions.first().text));
+            QCOMPARE(m_questions.first().buttons, QStringList({"Cancel", "Ignore", "Apply"}));
+            m_questions.clear();
+        };
+        m_questions.clear();
+        m_queued = {1}; // Cancel: the pass goes on
         Click("main_gohome");
-        QCOMPARE(m_questions.size(), 2);
-        QCOMPARE(m_questions.last().text, QStringLiteral("Do you want to apply new results?"));
+        askedOnceAboutFixes(QStringLiteral("The fixes found so far are not yet written"));
+        QCOMPARE(m_window->RunState(), EWindowRunState::Running);
+        QCOMPARE(m_window->ContentStack()->currentIndex(), int(CMainUI::PageReport));
+        m_queued = {3}; // Apply, then home
+        Click("main_gohome");
+        askedOnceAboutFixes(QStringLiteral("The fixes found so far are not yet written"));
         // The local service reads, on this thread, what was sent while the question was open.
         QTest::qWait(500);
         const int sent = asked;
-        QTest::qWait(1500); // time for a request that should not come
-        QCOMPARE(asked, sent);
-        QVERIFY(m_window->MessageText() != QStringLiteral("Paused."));
-        QCOMPARE(Action(), int(CMainUI::ActionApply));
-        m_queued = {3}; // Apply, then home
-        Click("main_gohome");
         QVERIFY(QTest::qWaitFor(
             [this] { return m_window->ContentStack()->currentIndex() == CMainUI::PageStart; }, 60000));
+        QTest::qWait(1500); // time for a request that should not come
         QCOMPARE(asked, sent);
         QCOMPARE(std::count_if(songs.begin(), songs.end(),
                                [](const QString& song)
@@ -1934,6 +1943,12 @@ private slots:
             QVERIFY(QFile::copy(g_strDBPath, left));
             QVERIFY(CMusicLink::CheckLeftDatabase(left).isEmpty());
             m_questions.clear();
+            if (answer == 1)
+            {
+                Click("main_gohome");
+                askedOnceAboutFixes(QStringLiteral("The songs written so far keep their fixes."));
+                QCOMPARE(m_window->RunState(), EWindowRunState::Paused);
+            }
             m_answer = answer;
             m_window->close();
             m_answer = 1;
