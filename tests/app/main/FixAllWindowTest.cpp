@@ -1711,7 +1711,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
             m_window->ApplyiTunes();
             m_window->CancelGroup();
-            m_queued = {1, 2}; // back Home, and Ignore what the paused apply has not written
+            m_queued = {2}; // Ignore what the paused apply has not written, in the one question
             QVERIFY(LeftPromptly(close));
             m_queued.clear();
         }
