@@ -337,9 +337,41 @@ QStringList CMainUI::ApplyFailureSentences() const
     // Each sentence names one thing that failed, as what it is: the songs not written, the
     // library file, the songs whose file is gone that are still in the library, the database.
     QStringList sentences;
-    if (const int count = static_cast<int>(m_applyFailures.size()); count > 0)
-        sentences
-            << tr("%n song(s) could not be written: %1.", nullptr, count).arg(FewNames(m_applyFailures));
+    // The songs not written, one sentence for each reason their files give.
+    for (const WriteFailureGroup& group : m_applyFailures.isEmpty()
+                                              ? QList<WriteFailureGroup>()
+                                              : m_pReport->ApplyWork()->ApplyFailureGroups())
+    {
+        const int count = static_cast<int>(group.names.size());
+        QString sentence;
+        switch (group.reason)
+        {
+        case EWriteFailure::Missing:
+            sentence = tr("%n song(s) could not be written because the file is gone: %1.", nullptr, count);
+            break;
+        case EWriteFailure::LeadsNowhere:
+            sentence = tr("%n song(s) could not be written because the link to the file leads nowhere: %1.",
+                          nullptr, count);
+            break;
+        case EWriteFailure::ReadOnly:
+            sentence =
+                tr("%n song(s) could not be written because the file is read-only: %1.", nullptr, count);
+            break;
+        case EWriteFailure::SeveralNames:
+            sentence = tr("%n song(s) could not be written because the file has more than one name (a hard "
+                          "link), and a write would part them: %1.",
+                          nullptr, count);
+            break;
+        case EWriteFailure::TooLarge:
+            sentence = tr("%n song(s) could not be written because the file is larger than 4 GB: %1.",
+                          nullptr, count);
+            break;
+        case EWriteFailure::Unknown:
+            sentence = tr("%n song(s) could not be written: %1.", nullptr, count);
+            break;
+        }
+        sentences << sentence.arg(FewNames(group.names));
+    }
     if (const int kept = m_pReport->ApplyWork()->ApplyLibraryUnsaved(); kept > 0)
         sentences
             << tr("%n song(s) were written to their files, but the library file could not be saved: %1.",

@@ -1011,7 +1011,9 @@ private slots:
             QCOMPARE(BytesOf(real + "second.mp3"), hardBefore);
             QVERIFY(QFileInfo(real + "middle.wma").isSymLink());
             const QString said = m_window->MessageText();
-            QVERIFY2(said.contains("1 song(s)") && said.contains("s5.mp3"), qPrintable(said));
+            QVERIFY2(said.contains("1 song(s)") && said.contains("s5.mp3") &&
+                         said.contains("because the file has more than one name (a hard link)"),
+                     qPrintable(said));
             QVERIFY(!inLibrary ||
                     (QFileInfo(library).isSymLink() && BytesOf(lib + "real.xml").contains("Found Artist")));
             for (const QString& folder : {real, links, lib})
@@ -1241,8 +1243,9 @@ private slots:
         Click("main_applybut");
         QVERIFY(ApplyEnded());
         QVERIFY(page->HasUnappliedChanges());
-        QCOMPARE(m_window->MessageText(),
-                 QStringLiteral("1 song(s) could not be written: \u2068t1.mp3\u2069."));
+        QCOMPARE(
+            m_window->MessageText(),
+            QStringLiteral("1 song(s) could not be written because the file is gone: \u2068t1.mp3\u2069."));
         m_answer = 1; // Cancel
         Click("main_gohome");
         QCOMPARE(m_questions.size(), asked + 2);
@@ -1253,14 +1256,20 @@ private slots:
         // Many failures: five files are named, the rest counted.
         m_answer = 2; // Ignore
         Click("main_gohome");
-        const QStringList many = MakeBareSongs(QDir::homePath() + QStringLiteral("/many"), 7);
+        const QStringList many = MakeBareSongs(QDir::homePath() + QStringLiteral("/many"), 12);
         QVERIFY(ToScoreScreen(QDir::homePath() + QStringLiteral("/many")));
         Click("main_fixallbut");
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
         // One has grown past what TagLib can address (a hole), one is as it was, the rest are gone.
         QVERIFY(QFile(many[1]).resize(qint64(4) << 30));
-        for (int i = 3; i < many.size(); ++i)
+        for (int i = 3; i < 9; ++i)
             QVERIFY(QFile::remove(many[i]));
+        // The last three: read-only, a link that leads nowhere, a file with a second name.
+        QVERIFY(QFile::setPermissions(many[9], QFile::ReadOwner));
+        QVERIFY(QFile::remove(many[10]) &&
+                QFile::link(QDir::homePath() + QStringLiteral("/nowhere.mp3"), many[10]));
+        QVERIFY(::link(QFile::encodeName(many[11]), QFile::encodeName(QDir::homePath() + "/second.mp3")) ==
+                0);
         // The first one's ID3v2 tag now claims 2 KiB of the frames after it: not written either.
         QByteArray broken = BytesOf(many[0]);
         broken[8] = char(broken[8] + 16);
@@ -1271,9 +1280,18 @@ private slots:
         QCOMPARE(QFileInfo(many[1]).size(), qint64(4) << 30);
         QCOMPARE(ArtistOf(many[2]), QStringLiteral("Found Artist"));
         const QString text = m_window->MessageText().remove(QChar(0x2068)).remove(QChar(0x2069));
-        QVERIFY2(text.startsWith(QStringLiteral("6 song(s) could not be written: b")) &&
-                     text.endsWith(QStringLiteral(".mp3 and 1 more.")) &&
-                     text.count(QStringLiteral(".mp3")) == 5 && text.contains(QStringLiteral("b0.mp3")),
+        // One sentence for each reason, five files named and the rest counted.
+        const QString because = QStringLiteral("song(s) could not be written because the file ");
+        for (const QString& sentence : QStringList{
+                 QStringLiteral("1 song(s) could not be written: b0.mp3."),
+                 "1 " + because + "is larger than 4 GB: b1.mp3.",
+                 "6 " + because + "is gone: ", "1 " + because + "is read-only: b9.mp3.",
+                 "1 song(s) could not be written because the link to the file leads nowhere: b10.mp3.",
+                 "1 " + because +
+                     "has more than one name (a hard link), and a write would part them: b11.mp3."})
+            QVERIFY2(text.contains(sentence), qPrintable(text));
+        QVERIFY2(text.count(QStringLiteral(".mp3")) == 10 &&
+                     text.contains(QStringLiteral(".mp3 and 1 more.")),
                  qPrintable(text));
     }
 
