@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 
 #include <sqlite3.h>
 
@@ -392,3 +394,24 @@ TEST_F(TracksTableTest, EveryOperationFailsCleanlyWithoutAConnection)
 }
 
 } // namespace
+
+// A begin while a transaction is open joins it, as the passes sharing the connection do, and
+// leaves no line in the log: a removal of thousands of songs would bury the real failures.
+TEST_F(TracksTableTest, AJoinedTransactionIsNoLoggedFailure)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    ASSERT_EQ(OpenTracksDB(dbPath.toUtf8().constData()), 0);
+    ASSERT_EQ(BeginTransaction(), 0);
+    for (int i = 0; i < 2000; ++i)
+    {
+        EXPECT_GT(BeginTransaction(), 0);
+        ASSERT_EQ(insertTrack(i), 0);
+    }
+    EXPECT_EQ(CommitTransaction(), 0);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(logged.filter("Failed").isEmpty()) << logged.value(0).toStdString();
+    EXPECT_EQ(rawColumn(dbPath, "select count(*) from TracksTable"), std::vector<std::string>{"2000"});
+}
