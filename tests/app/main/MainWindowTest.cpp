@@ -36,6 +36,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -300,12 +301,25 @@ private slots:
         QVERIFY(QFile::link(Home() + QStringLiteral("/real"), Home() + QStringLiteral("/linked")));
         QVERIFY(QFile::link(Home() + QStringLiteral("/single/t0.mp3"), Home() + QStringLiteral("/one.mp3")));
         const QStringList picked{Home() + QStringLiteral("/linked"), Home() + QStringLiteral("/one.mp3")};
-        CMessageSeam::FileScope pick([&](const FileQuestion&) { return picked; });
+        // The picker opens in the music folder, then in the folder picked from last.
+        GetAppSettings()->GetOpenPath().clear();
+        QStringList openedIn;
+        CMessageSeam::FileScope pick(
+            [&](const FileQuestion& question)
+            {
+                openedIn << question.dir;
+                return picked;
+            });
         QTest::mouseClick(m_window->StartPage()->findChild<QPushButton*>(QStringLiteral("open_obj")),
                           Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000));
         QCOMPARE(m_window->ContentStack()->currentIndex(), int(CMainUI::PageReport));
         QCOMPARE(m_window->ReportPage()->ProblemCount(), 4);
+        m_window->GoHome();
+        m_window->StartPage()->OpenMusicFiles();
+        QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000));
+        QCOMPARE(openedIn,
+                 QStringList({QStandardPaths::writableLocation(QStandardPaths::MusicLocation), Home()}));
     }
 
     // A 4 GiB file of zeros named like a song, in a picked folder and as a library's song: each
