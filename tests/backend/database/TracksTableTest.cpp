@@ -399,19 +399,16 @@ TEST_F(TracksTableTest, EveryOperationFailsCleanlyWithoutAConnection)
 // leaves no line in the log: a removal of thousands of songs would bury the real failures.
 TEST_F(TracksTableTest, AJoinedTransactionIsNoLoggedFailure)
 {
-    static QStringList logged;
-    logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    static int failures = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text)
+                               { failures += text.contains("Failed"); });
     ASSERT_EQ(OpenTracksDB(dbPath.toUtf8().constData()), 0);
     ASSERT_EQ(BeginTransaction(), 0);
     for (int i = 0; i < 2000; ++i)
-    {
-        EXPECT_GT(BeginTransaction(), 0);
-        ASSERT_EQ(insertTrack(i), 0);
-    }
+        EXPECT_TRUE(BeginTransaction() > 0 && insertTrack(i) == 0);
     EXPECT_EQ(CommitTransaction(), 0);
     qInstallMessageHandler(previous);
-    EXPECT_TRUE(logged.filter("Failed").isEmpty()) << logged.value(0).toStdString();
+    EXPECT_EQ(failures, 0);
     EXPECT_EQ(rawColumn(dbPath, "select count(*) from TracksTable"), std::vector<std::string>{"2000"});
 }

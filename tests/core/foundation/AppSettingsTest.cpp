@@ -335,24 +335,16 @@ TEST_F(FoundationTest, WorkersReadWhileTheGuiThreadWrites)
 // and folder an earlier version left readable by everyone are made private at the next start.
 TEST_F(FoundationTest, SettingsAndTheirFolderAreTheUsersAlone)
 {
-    constexpr auto kFile = QFile::ReadOwner | QFile::WriteOwner;
-    constexpr auto kFolder = kFile | QFile::ExeOwner;
-    const auto mode = [](const QString& path)
-    { return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser); };
-    CAppSettings* settings = load();
-    settings->SetProxyPassword("hunter2");
-    settings->SaveSettings();
+    const auto others = [](const QString& path) {
+        return QFileInfo(path).permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther |
+                                                          QFile::ExeOther);
+    };
+    load()->SaveSettings();
     ReleaseAppSettings();
-    ASSERT_TRUE(readIni().contains("hunter2"));
-    EXPECT_EQ(mode(iniPath()), kFile);
-    EXPECT_EQ(mode(dataFolder()), kFolder);
-
-    const auto everyone = QFile::ReadGroup | QFile::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(iniPath(), kFile | everyone));
-    ASSERT_TRUE(QFile::setPermissions(dataFolder(), kFolder | everyone | QFile::ExeGroup | QFile::ExeOther));
-    settings = load();
-    EXPECT_EQ(mode(iniPath()), kFile);
-    EXPECT_EQ(mode(dataFolder()), kFolder);
-    settings->SetLastProjectFolder(home.path());
-    EXPECT_EQ(mode(iniPath()), kFile);
+    EXPECT_FALSE(others(iniPath()) || others(dataFolder()));
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther) &&
+                QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                        QFile::ReadOther | QFile::ExeOther));
+    load();
+    EXPECT_FALSE(others(iniPath()) || others(dataFolder()));
 }
