@@ -125,8 +125,11 @@ QPushButton* CStartUI::MakeButton(const QString& objectName, const QString& imag
 {
     auto* button = new QPushButton(this);
     button->setObjectName(objectName);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(StartButtonStyle(objectName, image, colour, hoverColour, width, height, padding));
+    // Tab reaches it, and Return or Space presses it.
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(true);
+    button->setStyleSheet(StartButtonStyle(objectName, image, colour, hoverColour, width, height, padding) +
+                          FocusOutlineStyle(objectName));
     return button;
 }
 

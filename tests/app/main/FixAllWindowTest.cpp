@@ -1895,6 +1895,48 @@ private slots:
         m_answer = 1;
     }
 
+    // The main road from the keyboard alone: Tab reaches each button on the way, Space or Return
+    // presses it, and Ctrl+S saves the project.
+    void theMainRoadGoesFromTheKeyboard()
+    {
+        MakeSongs();
+        Answer(HttpResponse::Mode::Full);
+        GetAppSettings()->SetReplace(kReplaceAll & ~MF_ReplaceSwitch); // no Replace question
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        const auto focused = [](const char* name) {
+            return QApplication::focusWidget() &&
+                   QApplication::focusWidget()->objectName() == QLatin1String(name);
+        };
+        const auto press = [&](const char* name, Qt::Key key)
+        {
+            for (int i = 0; i < 80 && !focused(name); ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
+                                Qt::Key_Tab);
+            QVERIFY2(focused(name), name);
+            QTest::keyClick(QApplication::focusWidget(), key);
+        };
+        {
+            CMessageSeam::FileScope pick([this](const FileQuestion&) { return QStringList{m_folder}; });
+            press("open_obj", Qt::Key_Space);
+        }
+        QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000) && Action() == CMainUI::ActionFixAll);
+        press("main_fixallbut", Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply && !m_window->IsBusy(); },
+                                60000));
+        press("main_applybut", Qt::Key_Space);
+        QVERIFY(ApplyEnded());
+        QCOMPARE(ArtistOf(Song(0)), QStringLiteral("Found Artist"));
+        const QString project = QDir::homePath() + QStringLiteral("/keys.zavrodata");
+        {
+            CMessageSeam::FileScope pick([&](const FileQuestion&) { return QStringList{project}; });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QVERIFY(QFile::exists(project));
+        press("main_gohome", Qt::Key_Return);
+        QCOMPARE(m_window->ContentStack()->currentIndex(), int(CMainUI::PageStart));
+    }
+
     // Home during a running Fix All asks once what becomes of the fixes found so far: Cancel
     // leaves the pass running, Apply ends it, no request reaches the service any more, and what
     // came is written before Home. Home or closing during a paused Apply asks once about what it
