@@ -406,6 +406,12 @@ bool IsTracksDBOpen()
 
 int BeginTransaction()
 {
+    // Passes share the connection: a begin while another pass's transaction is open joins it, as
+    // designed. SQLite's refusal is answered as it would be, without a line in the log, which
+    // keeps the failures that are real.
+    sqlite3* db = tracksDb();
+    if (db && !sqlite3_get_autocommit(db))
+        return SQLITE_ERROR;
     return execTransactionStatement("begin transaction");
 }
 

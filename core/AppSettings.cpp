@@ -37,6 +37,23 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 std::unique_ptr<CAppSettings> g_settings;
 std::function<void(int)> g_exitHandler;
 
+// The settings hold the proxy password: the file, and the folder it lies in with the logs, the
+// database and the reports, are the user's alone. QSettings writes through a copy that takes the
+// permissions of the file it replaces, so a file made private before the first write stays so.
+constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFile::ExeOwner;
+
+void KeepIniPrivate(const QString& path)
+{
+    if (!QFile::exists(path))
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return;
+    }
+    QFile::setPermissions(path, kOwnerOnlyFile);
+}
+
 // Ini values are text; a value with an unquoted comma comes back as a list, which is joined again.
 QString ReadText(const QSettings& ini, const QString& key, const QString& fallback = QString())
 {
@@ -79,6 +96,8 @@ int CAppSettings::InitDataFolders()
     m_dataFolder = data;
     if (!CreateDirPath(m_dataFolder))
         return kExitCannotCreateFolder;
+    // An earlier version left the folder readable by everyone.
+    QFile::setPermissions(m_dataFolder, kOwnerOnlyFolder);
     return 0;
 }
 
@@ -87,6 +106,9 @@ void CAppSettings::LoadIni()
     m_ini = std::make_unique<QSettings>(m_dataFolder + QStringLiteral("/merrow.ini"), QSettings::IniFormat);
     QSettings& ini = *m_ini;
     bool repaired = false;
+    // A file an earlier version wrote readable by everyone is made private; none is made here.
+    if (QFile::exists(ini.fileName()))
+        QFile::setPermissions(ini.fileName(), kOwnerOnlyFile);
 
     m_proxyEnabled = ini.value(QStringLiteral("b_proxy"), false).toBool() ? 1 : 0;
     m_proxyType = ReadInt(ini, QStringLiteral("Proxy_type"), 0);
@@ -147,6 +169,7 @@ void CAppSettings::LoadIni()
     // failing start-up may never reach.
     if (repaired)
     {
+        KeepIniPrivate(ini.fileName());
         ini.sync();
         if (ini.status() == QSettings::NoError)
             NoteDurableStep("settings: repaired");
@@ -157,6 +180,7 @@ void CAppSettings::SaveSettings()
 {
     std::shared_lock lock(m_lock);
     QSettings& ini = *m_ini;
+    KeepIniPrivate(ini.fileName());
     ini.setValue(QStringLiteral("b_proxy"), m_proxyEnabled ? 1 : 0);
     ini.setValue(QStringLiteral("Proxy_type"), m_proxyType);
     ini.setValue(QStringLiteral("Proxy_host"), m_proxyHost);
@@ -203,7 +227,7 @@ bool CAppSettings::CopyForReport(const QString& targetPath)
     if (!target.open(QIODevice::WriteOnly))
         return false;
     target.write(cleaned);
-    return target.commit();
+    return target.commit() && QFile::setPermissions(targetPath, kOwnerOnlyFile);
 }
 
 QString CAppSettings::GetIniPath() const
@@ -218,6 +242,7 @@ void CAppSettings::SetLastProjectFolder(const QString& folder)
         return;
     m_lastProjectFolder = folder;
     // On disk before the save begins: a kill during the save must still find the folder.
+    KeepIniPrivate(m_ini->fileName());
     m_ini->setValue(QStringLiteral("LastProjectFolder"), folder);
     m_ini->sync();
     if (m_ini->status() == QSettings::NoError)

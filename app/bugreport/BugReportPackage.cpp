@@ -127,8 +127,9 @@ void CBugReportPackage::Start()
     connect(m_pProcess, &QProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus status)
             {
-                m_bSucceeded =
-                    status == QProcess::NormalExit && exitCode == 0 && QFileInfo(m_strArchive).isFile();
+                m_bSucceeded = status == QProcess::NormalExit && exitCode == 0 &&
+                               QFileInfo(m_strArchive).isFile() &&
+                               QFile::setPermissions(m_strArchive, QFile::ReadOwner | QFile::WriteOwner);
                 Finish();
             });
     connect(m_pProcess, &QProcess::errorOccurred, this,

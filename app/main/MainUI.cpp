@@ -35,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -208,7 +209,9 @@ QPushButton* CMainUI::MakeActionButton(const QString& text, const QString& objec
 {
     auto* button = new QPushButton(text, m_pActionStack);
     button->setObjectName(objectName);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, and Return or Space presses it: the window's road goes from the keyboard.
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(true);
     button->setProperty("actionPicture", picture);
     button->setProperty("actionColour", colour);
     button->setProperty("actionWidth", width);
@@ -232,7 +235,8 @@ void CMainUI::FitActionText(QPushButton* button)
         picture += QLatin1String("_rtl");
     const QString style =
         ActionButtonStyle(button->objectName(), picture, button->property("actionColour").toString(),
-                          std::max(width, std::ceil(needed)));
+                          std::max(width, std::ceil(needed))) +
+        FocusOutlineStyle(button->objectName());
     if (button->styleSheet() == style)
         return;
     button->setStyleSheet(style);
@@ -453,7 +457,8 @@ void CMainUI::BuildActionButtons(QWidget* scanning)
 
     m_pHomeButton = new QPushButton(tr("  Home"), this);
     m_pHomeButton->setObjectName(QStringLiteral("main_gohome"));
-    m_pHomeButton->setFocusPolicy(Qt::NoFocus);
+    m_pHomeButton->setFocusPolicy(Qt::StrongFocus);
+    m_pHomeButton->setAutoDefault(true);
     m_pHomeButton->setLayoutDirection(Qt::LeftToRight);
     // Its picture carries the icon at the left like the action buttons': the same padding keeps
     // the text clear of the icon. Leading blanks alone do not, because in right-to-left they are
@@ -581,6 +586,9 @@ void CMainUI::BuildMenus()
     m_pPauseControl->AddMenuEntries(m_pMenu);
     m_pActionSave = new QAction(tr("Save Project", "menu entry"), this);
     m_pActionSave->setEnabled(false);
+    // The keyboard's way to Save Project, the menu closed or open.
+    m_pActionSave->setShortcut(QKeySequence::Save);
+    addAction(m_pActionSave);
     connect(m_pActionSave, &QAction::triggered, this, [this]() { ApplyOrSave(); });
     m_pMenu->addAction(m_pActionSave);
     m_pMenu->addSeparator();

@@ -176,8 +176,7 @@ bool CMainUI::ApplyBeforeLeaving()
 
 void CMainUI::ShowFixEndHeader()
 {
-    m_pHintLine->Clear();
-    SetHintTexts(FixEndHints());
+    ResetHints(FixEndHints());
     ShowFixEndPicture();
 }
 
@@ -202,10 +201,9 @@ void CMainUI::ShowAllApplied()
     m_pReturnButton->setText(tr("Return"));
     const bool clean = GetScore() >= 10000.0;
     m_pMessageLine->SetText(clean ? tr("Results applyed.") : tr("Results applyed. You can try fix again."));
-    m_pHintLine->Clear();
-    SetHintTexts({clean ? tr("Congratulations, music library cleaning finished!")
-                        : tr("Some songs could not be fixed this time. You can edit them yourself or try fix "
-                             "again.")});
+    ResetHints({clean ? tr("Congratulations, music library cleaning finished!")
+                      : tr("Some songs could not be fixed this time. You can edit them yourself or try fix "
+                           "again.")});
 }
 
 void CMainUI::ResultChanged()
@@ -339,9 +337,41 @@ QStringList CMainUI::ApplyFailureSentences() const
     // Each sentence names one thing that failed, as what it is: the songs not written, the
     // library file, the songs whose file is gone that are still in the library, the database.
     QStringList sentences;
-    if (const int count = static_cast<int>(m_applyFailures.size()); count > 0)
-        sentences
-            << tr("%n song(s) could not be written: %1.", nullptr, count).arg(FewNames(m_applyFailures));
+    // The songs not written, one sentence for each reason their files give.
+    for (const WriteFailureGroup& group : m_applyFailures.isEmpty()
+                                              ? QList<WriteFailureGroup>()
+                                              : m_pReport->ApplyWork()->ApplyFailureGroups())
+    {
+        const int count = static_cast<int>(group.names.size());
+        QString sentence;
+        switch (group.reason)
+        {
+        case EWriteFailure::Missing:
+            sentence = tr("%n song(s) could not be written because the file is gone: %1.", nullptr, count);
+            break;
+        case EWriteFailure::LeadsNowhere:
+            sentence = tr("%n song(s) could not be written because the link to the file leads nowhere: %1.",
+                          nullptr, count);
+            break;
+        case EWriteFailure::ReadOnly:
+            sentence =
+                tr("%n song(s) could not be written because the file is read-only: %1.", nullptr, count);
+            break;
+        case EWriteFailure::SeveralNames:
+            sentence = tr("%n song(s) could not be written because the file has more than one name (a hard "
+                          "link), and a write would part them: %1.",
+                          nullptr, count);
+            break;
+        case EWriteFailure::TooLarge:
+            sentence = tr("%n song(s) could not be written because the file is larger than 4 GB: %1.",
+                          nullptr, count);
+            break;
+        case EWriteFailure::Unknown:
+            sentence = tr("%n song(s) could not be written: %1.", nullptr, count);
+            break;
+        }
+        sentences << sentence.arg(FewNames(group.names));
+    }
     if (const int kept = m_pReport->ApplyWork()->ApplyLibraryUnsaved(); kept > 0)
         sentences
             << tr("%n song(s) were written to their files, but the library file could not be saved: %1.",
@@ -423,8 +453,7 @@ void CMainUI::UpdataApplyOK()
         if (const QStringList failures = ApplyFailureSentences(); !failures.isEmpty())
         {
             m_pMessageLine->SetText(failures.join(QLatin1Char(' ')));
-            m_pHintLine->Clear();
-            SetHintTexts(failures);
+            ResetHints(failures);
         }
     }
     qDebug() << "------::UpdataApplyOK end_1";
@@ -573,29 +602,62 @@ void CMainUI::StopAllWork()
 void CMainUI::GoHome()
 {
     WriteUILog(QStringLiteral("Enter GoHome()"));
+    // One question only: about the fixes, when a fix pass or an apply has some not yet written,
+    // else about the run under way.
+    bool asked = false;
     if (m_pHeaderStack->currentIndex() == HeaderProgress && m_pTopStack->currentIndex() == TopScanning)
     {
         // Recognition waits behind the question: its answers are held until it is answered.
         const bool held = g_bRecognitionHold.load();
         SetRecognitionHold(true);
-        const int answer = CWarnMessage::ShowMessage(
-            this, tr("Are you sure you want to back to Home?"),
-            tr("Are you sure you want to back to Home? If back, the scanning results will not be saved."), 2,
-            tr("Yes"), tr("Cancel"), QString(), 0);
+        const bool applying = m_pApplyThread->isRunning();
+        const bool fixing = m_eStage == EWorkStage::Fixing && !applying;
+        const bool aboutFixes =
+            (applying || fixing) && m_pReport->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply();
+        asked = true;
+        int answer = 0;
+        if (aboutFixes)
+        {
+            const QString text =
+                applying
+                    ? tr("The songs written so far keep their fixes. The fixes not yet written are lost "
+                         "unless you apply them: Apply writes them and then goes Home, Ignore goes Home "
+                         "without them.")
+                    : tr("The fixes found so far are not yet written to your songs. They are lost unless "
+                         "you apply them: Apply writes them and then goes Home, Ignore goes Home without "
+                         "them.");
+            answer = CWarnMessage::ShowMessage(this, tr("Back to Home?"), text, 3, tr("Cancel"), tr("Ignore"),
+                                               tr("Apply"), 0);
+        }
+        else
+        {
+            answer = CWarnMessage::ShowMessage(
+                this, tr("Are you sure you want to back to Home?"),
+                tr("Are you sure you want to back to Home? If back, the scanning results will not be saved."),
+                2, tr("Yes"), tr("Cancel"), QString(), 0);
+        }
         SetRecognitionHold(held);
-        if (answer != 1)
+        if (answer == 0 || (aboutFixes ? answer == 1 : answer != 1))
             return;
         // The fix run Home leaves ends now, before anything else is asked: no more requests,
         // and the page reads as after a run.
-        if (m_eStage == EWorkStage::Fixing && !m_pApplyThread->isRunning())
+        if (fixing)
             EndFixRunHere();
+        // Home follows the apply only when one starts: a closed replace question leaves the
+        // window as it was.
+        if (answer == 3)
+        {
+            if ((applying || m_pReport->CommitEdits()) && ApplyBeforeLeaving())
+                m_flow.ApplyChosenAtHome();
+            return;
+        }
     }
     // What the tag editor holds is saved first: it is asked about like any other fix.
     if (!m_pApplyThread->isRunning() && !m_pReport->CommitEdits())
         return;
     // Fixes not yet applied, or not yet written by an apply under way or paused, are not dropped
     // unasked: the closing question, and the apply goes home once the results are written.
-    if (m_pReport->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply())
+    if (!asked && m_pReport->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply())
     {
         const QString question = tr("Do you want to apply new results?");
         const int answer = CWarnMessage::ShowMessage(this, question, question, 3, tr("Cancel"), tr("Ignore"),

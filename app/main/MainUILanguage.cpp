@@ -32,6 +32,8 @@ namespace
 // Codes of the report page's summaries (StartFixAll's second number) and of a running fix.
 constexpr int kFixingArtworkOrAlbum = -2;
 constexpr int kFixingUnrecognized = -3;
+// A category's summary on the report page carries its message's code (-4 and below).
+constexpr int kCategorySummary = -4;
 
 } // namespace
 
@@ -225,10 +227,12 @@ void CMainUI::RetranslateScoreTexts()
 
 void CMainUI::RetranslateApplyTexts()
 {
-    ResetHints(FixEndHints());
-    if (const QString failure = m_flow.IsApplied() ? ApplyFailureText() : QString(); !failure.isEmpty())
+    // After a failed apply the hint names what failed, as the apply's end set it.
+    const QStringList failures = m_flow.IsApplied() ? ApplyFailureSentences() : QStringList();
+    ResetHints(failures.isEmpty() ? FixEndHints() : failures);
+    if (!failures.isEmpty())
     {
-        m_pMessageLine->SetText(failure);
+        m_pMessageLine->SetText(failures.join(QLatin1Char(' ')));
     }
     else if (m_flow.IsApplied())
     {
@@ -239,6 +243,11 @@ void CMainUI::RetranslateApplyTexts()
     else if (m_iFixValue >= 1)
     {
         m_pMessageLine->SetText(CCountTexts::FixResult(m_strFixText2.toInt(), m_iFixCode, m_iFixValue));
+    }
+    else if (m_iFixValue <= kCategorySummary)
+    {
+        // The summary of the category last shown, as the page sent it.
+        m_pMessageLine->SetText(CCountTexts::ScoreMessage(m_iFixValue, m_strFixText2.toInt(), m_iFixCode));
     }
     else if (m_strFixText2 == QLatin1String("-1"))
     {

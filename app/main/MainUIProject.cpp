@@ -7,6 +7,7 @@
 #include "AnalyWidget.h"
 #include "AppGlobals.h"
 #include "AppSettings.h"
+#include "AtomicFileEdit.h"
 #include "BackgroundPool.h"
 #include "CMusicLink.h"
 #include "CShadeLabel.h"
@@ -17,6 +18,7 @@
 #include "DuplicateControl.h"
 #include "FileDialogs.h"
 #include "MusicObj.h"
+#include "NativePath.h"
 #include "NestedWait.h"
 #include "PauseControl.h"
 #include "ResultMarks.h"
@@ -83,11 +85,26 @@ bool CMainUI::ApplyOrSave(int which)
             path += QStringLiteral(".zavrodata");
         m_strProjectPath = path;
         if (!SaveProjectFile(false))
-            CWarnMessage::ShowMessage(
-                this, QString(),
-                tr("The project could not be saved. Please choose another folder and try "
-                   "again."),
-                0, QString(), QString(), QString(), 0);
+        {
+            // What the chosen name stands for may be the reason, not its folder.
+            const AtomicFileEdit::Refusal refusal =
+                RunAndWait([path] { return AtomicFileEdit::refusalFor(PathToNative(path).toStdString()); });
+            QString text = tr("The project could not be saved. Please choose another folder and try "
+                              "again.");
+            if (refusal == AtomicFileEdit::Refusal::SeveralNames)
+                text =
+                    tr("The project could not be saved: the file has more than one name (a hard link), and a "
+                       "save would part them. Please choose another file name and try again.");
+            else if (refusal == AtomicFileEdit::Refusal::LeadsNowhere)
+                text =
+                    tr("The project could not be saved: the file is a link that leads nowhere. Please choose "
+                       "another file name and try again.");
+            else if (refusal == AtomicFileEdit::Refusal::NotRegular)
+                text =
+                    tr("The project could not be saved: the name is taken by something that is not a file. "
+                       "Please choose another file name and try again.");
+            CWarnMessage::ShowMessage(this, QString(), text, 0, QString(), QString(), QString(), 0);
+        }
     }
     if (held)
         SetRecognitionHold(true);

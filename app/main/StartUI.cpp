@@ -125,8 +125,11 @@ QPushButton* CStartUI::MakeButton(const QString& objectName, const QString& imag
 {
     auto* button = new QPushButton(this);
     button->setObjectName(objectName);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(StartButtonStyle(objectName, image, colour, hoverColour, width, height, padding));
+    // Tab reaches it, and Return or Space presses it.
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(true);
+    button->setStyleSheet(StartButtonStyle(objectName, image, colour, hoverColour, width, height, padding) +
+                          FocusOutlineStyle(objectName));
     return button;
 }
 
@@ -284,12 +287,18 @@ void CStartUI::StartLibraryClean()
 void CStartUI::OpenMusicFiles()
 {
     SetWorkMode(EWorkMode::Files);
-    const QString open = GetAppSettings() ? GetAppSettings()->GetOpenPath() : QString();
+    CAppSettings* settings = GetAppSettings();
+    // The folder picked from last, else the user's music: never the program's working folder.
+    QString open = settings ? settings->GetOpenPath() : QString();
+    if (open.isEmpty() || !QFileInfo(open).isDir())
+        open = MusicFolder();
     const QStringList files =
         GetOpenFileNames(this, tr("Open Files And Folders"), open,
                          tr("Music Files(%1)").arg(CAudioTypes::Patterns(CAudioTypes::ERoad::Fix)));
     if (files.isEmpty())
         return;
+    if (settings)
+        settings->GetOpenPath() = QFileInfo(files.first()).absolutePath();
     m_strProjectPath = m_strDBPath;
     emit Complete(files, m_strProjectPath, RunModeFiles);
 }

@@ -3,10 +3,12 @@
 #include "AnalyReportHelpers.h"
 #include "AppGlobals.h"
 #include "AppSettings.h"
+#include "AtomicFileEdit.h"
 #include "CMusicLink.h"
 #include "ConditionWait.h"
 #include "MusicFlags.h"
 #include "MusicObj.h"
+#include "NativePath.h"
 #include "ReportApplyHost.h"
 #include "UILog.h"
 
@@ -15,6 +17,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <memory>
 
 using report_detail::Record;
@@ -66,6 +69,7 @@ void CReportApply::AppleyiTunes()
     {
         QMutexLocker lock(&m_applyMutex);
         m_applyFailures.clear();
+        m_applyFailureGroups.clear();
         m_applyMissingNotRemoved.clear();
         m_applyLibraryUnsaved = 0;
         m_bApplyDatabaseUnsaved = false;
@@ -94,6 +98,7 @@ void CReportApply::AppleyiTunes()
     {
         QMutexLocker lock(&m_applyMutex);
         m_applyFailures = run.failedSongs;
+        m_applyFailureGroups = run.failureGroups;
         m_applyMissingNotRemoved = run.missingNotRemoved;
         m_applyLibraryUnsaved = run.libraryUnsaved;
         m_bApplyDatabaseUnsaved = !committed;
@@ -177,6 +182,41 @@ void CReportApply::NoteApplyFailure(ApplyRun& run, QStringList& names, CMusicObj
     names.append(file.isEmpty() && info ? info->Name : file);
 }
 
+void CReportApply::NoteFailureReason(ApplyRun& run, CMusicObj* track)
+{
+    MusicInfo* info = Record(m_host.ApplyLink(), track);
+    EWriteFailure reason = EWriteFailure::Unknown;
+    switch (info ? AtomicFileEdit::refusalFor(PathToNative(info->Location).toStdString())
+                 : AtomicFileEdit::Refusal::None)
+    {
+    case AtomicFileEdit::Refusal::Missing:
+        reason = EWriteFailure::Missing;
+        break;
+    case AtomicFileEdit::Refusal::LeadsNowhere:
+        reason = EWriteFailure::LeadsNowhere;
+        break;
+    case AtomicFileEdit::Refusal::ReadOnly:
+        reason = EWriteFailure::ReadOnly;
+        break;
+    case AtomicFileEdit::Refusal::SeveralNames:
+        reason = EWriteFailure::SeveralNames;
+        break;
+    case AtomicFileEdit::Refusal::TooLarge:
+        reason = EWriteFailure::TooLarge;
+        break;
+    case AtomicFileEdit::Refusal::NotRegular:
+    case AtomicFileEdit::Refusal::None:
+        break;
+    }
+    // The name as NoteApplyFailure gave it, into its reason's group; the groups stay in the
+    // order of the reasons.
+    auto group = std::find_if(run.failureGroups.begin(), run.failureGroups.end(),
+                              [reason](const WriteFailureGroup& g) { return g.reason >= reason; });
+    if (group == run.failureGroups.end() || group->reason != reason)
+        group = run.failureGroups.insert(group, WriteFailureGroup{reason, {}});
+    group->names.append(run.failedSongs.constLast());
+}
+
 void CReportApply::WriteSongFixes(ApplyRun& run, int replaceMask)
 {
     const int n = m_host.ApplyLink()->GetMusicCount();
@@ -200,6 +240,7 @@ void CReportApply::WriteSongFixes(ApplyRun& run, int replaceMask)
             CMusicObj* track = nullptr;
             m_host.ApplyLink()->GetMusicObj(i, &track);
             NoteApplyFailure(run, run.failedSongs, track);
+            NoteFailureReason(run, track);
         }
         m_host.ReportApplyProgress((i + 1) * 10000 / n);
     }
@@ -237,6 +278,12 @@ QStringList CReportApply::ApplyFailures() const
 {
     QMutexLocker lock(&m_applyMutex);
     return m_applyFailures;
+}
+
+QList<WriteFailureGroup> CReportApply::ApplyFailureGroups() const
+{
+    QMutexLocker lock(&m_applyMutex);
+    return m_applyFailureGroups;
 }
 
 QStringList CReportApply::ApplyMissingNotRemoved() const

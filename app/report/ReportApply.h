@@ -12,6 +12,25 @@ class CMusicObj;
 class IReportApplyHost;
 class QObject;
 
+// Why a song's write failed, as its file tells: Unknown when nothing about the file itself stands
+// in the way (a tag that does not hold up, a full disk).
+enum class EWriteFailure
+{
+    Unknown,
+    Missing,
+    LeadsNowhere,
+    ReadOnly,
+    SeveralNames,
+    TooLarge,
+};
+
+// The songs whose write failed for one reason, by their files' names.
+struct WriteFailureGroup
+{
+    EWriteFailure reason = EWriteFailure::Unknown;
+    QStringList names;
+};
+
 // The report page's apply: the ticked fixes of every song written to the library and the files
 // in one transaction, and the checked songs whose file is gone taken out of iTunes, pausable and
 // stoppable. Owned by the page, whose rows, link, writer and stop word it reaches through
@@ -38,6 +57,8 @@ public:
     void AppleyiTunes();
     // The titles of the songs the last apply could not write (their fixes stay unapplied).
     QStringList ApplyFailures() const;
+    // The songs the last apply could not write, grouped by reason in the order of EWriteFailure.
+    QList<WriteFailureGroup> ApplyFailureGroups() const;
     // The songs whose file is gone that the last apply could not take out of the library (they
     // stay to apply).
     QStringList ApplyMissingNotRemoved() const;
@@ -57,6 +78,7 @@ private:
         // The titles of the songs whose write failed, for the user; 0 (nothing to write) is no
         // failure.
         QStringList failedSongs;
+        QList<WriteFailureGroup> failureGroups;
         // The songs whose file is gone and whose removal from the library failed.
         QStringList missingNotRemoved;
         // Songs written to their files whose change the library file could not take.
@@ -67,6 +89,8 @@ private:
     bool ApplyPausedOrStopped();
     // Marks the run failed and adds the song, by its file's name, to `names`.
     void NoteApplyFailure(ApplyRun& run, QStringList& names, CMusicObj* track);
+    // Adds a song whose write failed to the group of its reason, as its file now tells it.
+    void NoteFailureReason(ApplyRun& run, CMusicObj* track);
     void WriteSongFixes(ApplyRun& run, int replaceMask);
     void RemoveMissingSongs(ApplyRun& run, const QVector<CMusicObj*>& missing);
     void PostRemovedMissingRows(const QVector<CMusicObj*>& removed);
@@ -78,6 +102,7 @@ private:
     mutable QMutex m_applyMutex;
     QVector<CMusicObj*> m_applyMissing;
     QStringList m_applyFailures;
+    QList<WriteFailureGroup> m_applyFailureGroups;
     QStringList m_applyMissingNotRemoved;
     int m_applyLibraryUnsaved = 0;
     bool m_bApplyDatabaseUnsaved = false;

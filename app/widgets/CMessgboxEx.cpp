@@ -41,7 +41,6 @@ CMessgboxEx::CMessgboxEx(QWidget* parent) : CDialog(parent)
     m_pIconLabel->setPixmap(ScaledPixmap(QStringLiteral(":/res/res/win/label/msg_warning.png"), 50, 50));
     m_pCheckBox = new QCheckBox(tr("Don't show it again."), this);
     m_pCheckBox->setChecked(false);
-    m_pCheckBox->setFocusPolicy(Qt::NoFocus);
 
     m_pRemoveButton = new QPushButton(tr("Remove"), this);
     m_pRemoveButton->setObjectName(QStringLiteral("MsgRemoveBut"));

@@ -3,6 +3,7 @@
 #include "StyleTemplates.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 
 CTextButton::CTextButton(QWidget* parent) : QPushButton(parent)
 {
@@ -16,7 +17,19 @@ CTextButton::~CTextButton() = default;
 void CTextButton::SetButtonText(const QString& text)
 {
     setText(text);
-    setToolTip(fontMetrics().horizontalAdvance(text) > width() ? text : QString());
+    UpdateToolTip();
+}
+
+void CTextButton::UpdateToolTip()
+{
+    setToolTip(fontMetrics().horizontalAdvance(text()) > width() ? text() : QString());
+}
+
+void CTextButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    // The layout gives a new text its room after the text is set: the tip follows the room.
+    UpdateToolTip();
 }
 
 void CTextButton::enterEvent(QEnterEvent*)

@@ -50,6 +50,12 @@ QIcon ScaledIcon(const QString& path)
     return icon;
 }
 
+QString FocusOutlineStyle(const QString& objectName)
+{
+    return QStringLiteral("QPushButton#%1:focus{outline: %2px dotted #000000;}")
+        .arg(objectName, QString::number(ScaledValue(1), 'g'));
+}
+
 QString ImageButtonStyle(const QString& objectName, const QString& image, double width, double height,
                          const QString& colour, double fontPx)
 {

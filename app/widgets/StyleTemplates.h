@@ -28,6 +28,10 @@ QIcon ScaledIcon(const QString& path);
 QString ImageButtonStyle(const QString& objectName, const QString& image, double width, double height,
                          const QString& colour, double fontPx);
 
+// The outline a picture button named objectName shows while it has the keyboard's focus: the
+// picture stays as it is, and the button Tab has reached is seen whatever the pointer does.
+QString FocusOutlineStyle(const QString& objectName);
+
 // A title-bar tool button drawn from ":/res/res/win/titlebar/<image>.png" and its state forms.
 QString TitleBarButtonStyle(const QString& objectName, const QString& image, double width, double height);
 

@@ -284,6 +284,28 @@ std::optional<AtomicFileEdit::Replacement> AtomicFileEdit::replacementFor(const 
     return target;
 }
 
+AtomicFileEdit::Refusal AtomicFileEdit::refusalFor(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(path.c_str(), &info) != 0)
+        return Refusal::Missing;
+    std::string target;
+    if (!fileItself(path, target) || ::stat(target.c_str(), &info) != 0)
+        return Refusal::LeadsNowhere;
+    if (!S_ISREG(info.st_mode))
+        return Refusal::NotRegular;
+    if (!oneName(info))
+        return Refusal::SeveralNames;
+    if (static_cast<uint64_t>(info.st_size) > kLargestFile)
+        return Refusal::TooLarge;
+    // As begin() judges it: no write permission bit at all is read-only, whoever we are.
+    if (::access(target.c_str(), W_OK) != 0 || !(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
+        return Refusal::ReadOnly;
+    return Refusal::None;
+}
+
 bool AtomicFileEdit::replaceWhole(const std::string& path, const std::string& bytes, mode_t newFileMode)
 {
     const std::optional<Replacement> target = replacementFor(path);

@@ -75,6 +75,22 @@ public:
     // would keep the old content). Any thread.
     static std::optional<Replacement> replacementFor(const std::string& path);
 
+    // Why no edit (begin()) or replacement (replacementFor) can reach the file `path` names, as
+    // the file itself tells; None when nothing about the file stands in the way (the write may
+    // still fail: a full disk, a folder that takes no new file, a sound that does not hold up).
+    // Any thread; a few stats.
+    enum class Refusal
+    {
+        None,
+        Missing,      // nothing has the name
+        LeadsNowhere, // a symbolic link whose file is gone, or a loop of links
+        NotRegular,   // a folder, a device, a pipe
+        SeveralNames, // hard links
+        TooLarge,     // larger than kLargestFile (edits only)
+        ReadOnly,     // no write permission (edits only)
+    };
+    static Refusal refusalFor(const std::string& path);
+
     // Replaces `path` with `bytes` the same way (through a link to the file it names; false where
     // replacementFor finds nothing); an existing file keeps its permissions, a new one gets
     // `newFileMode`.

@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tidewell::ithost
@@ -43,14 +44,31 @@ const char* fieldKey(AudioFileTags::Field field)
     return "Name";
 }
 
-std::string nowIso8601()
+std::string iso8601(std::time_t time)
 {
-    const std::time_t now = std::time(nullptr);
     std::tm utc{};
-    gmtime_r(&now, &utc);
+    gmtime_r(&time, &utc);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
+}
+
+std::string nowIso8601()
+{
+    return iso8601(std::time(nullptr));
+}
+
+// After a write through the host the entry says what the song's file now is: its size and when
+// it was last written (through a link, of the file it names).
+void noteFileAsItIs(PlistValue& track, const std::string& path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0)
+        return;
+    track.set("Size", PlistValue::integer(static_cast<int64_t>(info.st_size)));
+    track.set("Date Modified", PlistValue(PlistValue::Kind::Date, iso8601(info.st_mtime)));
 }
 
 bool readWholeFile(const std::string& path, std::string& out)
@@ -821,6 +839,7 @@ HResult ITunesLibrary::writeText(uint64_t persistentId, AudioFileTags::Field fie
     if (!AudioFileTags::writeText(path, field, value))
         return kFail;
     track->set(fieldKey(field), PlistValue::string(value));
+    noteFileAsItIs(*track, path);
     return saveLocked(lock);
 }
 
@@ -839,6 +858,7 @@ HResult ITunesLibrary::writeYear(uint64_t persistentId, int year)
         track->remove("Year");
     else
         track->set("Year", PlistValue::integer(year));
+    noteFileAsItIs(*track, path);
     return saveLocked(lock);
 }
 
@@ -892,6 +912,7 @@ HResult ITunesLibrary::addPicture(uint64_t persistentId, const std::string& imag
     std::vector<std::string> now;
     AudioFileTags::pictures(path, now);
     track->set("Artwork Count", PlistValue::integer(static_cast<int64_t>(now.size())));
+    noteFileAsItIs(*track, path);
     return saveLocked(lock);
 }
 

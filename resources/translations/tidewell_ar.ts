@@ -1280,6 +1280,85 @@ Click Remove to try again.</source>
         <source>The working database could not be saved: %1.</source>
         <translation>تعذر حفظ قاعدة بيانات العمل: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>العودة إلى الرئيسية؟</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>تحتفظ الأغاني التي كُتبت حتى الآن بإصلاحاتها. أما الإصلاحات التي لم تُكتب بعد فستضيع ما لم تطبّقها: «تطبيق» يكتبها ثم يعود إلى الرئيسية، و«تجاهل» يعود إلى الرئيسية من دونها.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>لم تُكتب الإصلاحات التي وُجدت حتى الآن في أغانيك بعد. وستضيع ما لم تطبّقها: «تطبيق» يكتبها ثم يعود إلى الرئيسية، و«تجاهل» يعود إلى الرئيسية من دونها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is gone: %1.</source>
+        <translation>
+            <numerusform>تعذرت كتابة %n أغنية لأن الملف لم يعد موجودًا: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن الملف لم يعد موجودًا: %1.</numerusform>
+            <numerusform>تعذرت كتابة أغنيتين لأن الملف لم يعد موجودًا: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغانٍ لأن الملف لم يعد موجودًا: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن الملف لم يعد موجودًا: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن الملف لم يعد موجودًا: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the link to the file leads nowhere: %1.</source>
+        <translation>
+            <numerusform>تعذرت كتابة %n أغنية لأن الرابط إلى الملف لا يؤدي إلى أي مكان: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن الرابط إلى الملف لا يؤدي إلى أي مكان: %1.</numerusform>
+            <numerusform>تعذرت كتابة أغنيتين لأن الرابط إلى الملف لا يؤدي إلى أي مكان: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغانٍ لأن الرابط إلى الملف لا يؤدي إلى أي مكان: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن الرابط إلى الملف لا يؤدي إلى أي مكان: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن الرابط إلى الملف لا يؤدي إلى أي مكان: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is read-only: %1.</source>
+        <translation>
+            <numerusform>تعذرت كتابة %n أغنية لأن الملف للقراءة فقط: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن الملف للقراءة فقط: %1.</numerusform>
+            <numerusform>تعذرت كتابة أغنيتين لأن الملف للقراءة فقط: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغانٍ لأن الملف للقراءة فقط: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن الملف للقراءة فقط: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن الملف للقراءة فقط: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file has more than one name (a hard link), and a write would part them: %1.</source>
+        <translation>
+            <numerusform>تعذرت كتابة %n أغنية لأن للملف أكثر من اسم (رابط صلب)، والكتابة ستفصل بينها: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن للملف أكثر من اسم (رابط صلب)، والكتابة ستفصل بينها: %1.</numerusform>
+            <numerusform>تعذرت كتابة أغنيتين لأن للملف أكثر من اسم (رابط صلب)، والكتابة ستفصل بينها: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغانٍ لأن للملف أكثر من اسم (رابط صلب)، والكتابة ستفصل بينها: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن للملف أكثر من اسم (رابط صلب)، والكتابة ستفصل بينها: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن للملف أكثر من اسم (رابط صلب)، والكتابة ستفصل بينها: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is larger than 4 GB: %1.</source>
+        <translation>
+            <numerusform>تعذرت كتابة %n أغنية لأن حجم الملف يتجاوز 4 غيغابايت: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن حجم الملف يتجاوز 4 غيغابايت: %1.</numerusform>
+            <numerusform>تعذرت كتابة أغنيتين لأن حجم الملف يتجاوز 4 غيغابايت: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغانٍ لأن حجم الملف يتجاوز 4 غيغابايت: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن حجم الملف يتجاوز 4 غيغابايت: %1.</numerusform>
+            <numerusform>تعذرت كتابة %n أغنية لأن حجم الملف يتجاوز 4 غيغابايت: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file has more than one name (a hard link), and a save would part them. Please choose another file name and try again.</source>
+        <translation>تعذر حفظ المشروع: للملف أكثر من اسم (رابط صلب)، والحفظ سيفصل بينها. يرجى اختيار اسم ملف آخر والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file is a link that leads nowhere. Please choose another file name and try again.</source>
+        <translation>تعذر حفظ المشروع: الملف رابط لا يؤدي إلى أي مكان. يرجى اختيار اسم ملف آخر والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the name is taken by something that is not a file. Please choose another file name and try again.</source>
+        <translation>تعذر حفظ المشروع: الاسم مأخوذ بشيء ليس ملفًا. يرجى اختيار اسم ملف آخر والمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

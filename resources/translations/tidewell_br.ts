@@ -1149,6 +1149,65 @@ Clique em Remover para tentar novamente.</numerusform>
         <source>The working database could not be saved: %1.</source>
         <translation>Não foi possível salvar o banco de dados de trabalho: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>Voltar ao início?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>As músicas gravadas até agora mantêm suas correções. As correções ainda não gravadas serão perdidas se você não as aplicar: Aplicar as grava e depois volta ao início, Ignorar volta ao início sem elas.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>As correções encontradas até agora ainda não foram gravadas nas suas músicas. Elas serão perdidas se você não as aplicar: Aplicar as grava e depois volta ao início, Ignorar volta ao início sem elas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is gone: %1.</source>
+        <translation>
+            <numerusform>Não foi possível gravar %n música porque o arquivo não existe mais: %1.</numerusform>
+            <numerusform>Não foi possível gravar %n músicas porque o arquivo não existe mais: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the link to the file leads nowhere: %1.</source>
+        <translation>
+            <numerusform>Não foi possível gravar %n música porque o link para o arquivo não leva a lugar nenhum: %1.</numerusform>
+            <numerusform>Não foi possível gravar %n músicas porque o link para o arquivo não leva a lugar nenhum: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is read-only: %1.</source>
+        <translation>
+            <numerusform>Não foi possível gravar %n música porque o arquivo é somente leitura: %1.</numerusform>
+            <numerusform>Não foi possível gravar %n músicas porque o arquivo é somente leitura: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file has more than one name (a hard link), and a write would part them: %1.</source>
+        <translation>
+            <numerusform>Não foi possível gravar %n música porque o arquivo tem mais de um nome (um link físico) e uma gravação os separaria: %1.</numerusform>
+            <numerusform>Não foi possível gravar %n músicas porque o arquivo tem mais de um nome (um link físico) e uma gravação os separaria: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is larger than 4 GB: %1.</source>
+        <translation>
+            <numerusform>Não foi possível gravar %n música porque o arquivo é maior que 4 GB: %1.</numerusform>
+            <numerusform>Não foi possível gravar %n músicas porque o arquivo é maior que 4 GB: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file has more than one name (a hard link), and a save would part them. Please choose another file name and try again.</source>
+        <translation>Não foi possível salvar o projeto: o arquivo tem mais de um nome (um link físico) e salvá-lo os separaria. Escolha outro nome de arquivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file is a link that leads nowhere. Please choose another file name and try again.</source>
+        <translation>Não foi possível salvar o projeto: o arquivo é um link que não leva a lugar nenhum. Escolha outro nome de arquivo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the name is taken by something that is not a file. Please choose another file name and try again.</source>
+        <translation>Não foi possível salvar o projeto: o nome está ocupado por algo que não é um arquivo. Escolha outro nome de arquivo e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

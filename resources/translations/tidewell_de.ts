@@ -1148,6 +1148,65 @@ Klicken Sie auf Entfernen, um es erneut zu versuchen.</numerusform>
         <source>The working database could not be saved: %1.</source>
         <translation>Die Arbeitsdatenbank konnte nicht gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>Zurück zur Startseite?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Die bereits geschriebenen Titel behalten ihre Korrekturen. Die noch nicht geschriebenen Korrekturen gehen verloren, wenn Sie sie nicht übernehmen: „Übernehmen“ schreibt sie und geht dann zur Startseite, „Ignorieren“ geht ohne sie zur Startseite.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Die bisher gefundenen Korrekturen sind noch nicht in Ihre Titel geschrieben. Sie gehen verloren, wenn Sie sie nicht übernehmen: „Übernehmen“ schreibt sie und geht dann zur Startseite, „Ignorieren“ geht ohne sie zur Startseite.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is gone: %1.</source>
+        <translation>
+            <numerusform>%n Titel konnte nicht geschrieben werden, weil die Datei nicht mehr vorhanden ist: %1.</numerusform>
+            <numerusform>%n Titel konnten nicht geschrieben werden, weil die Datei nicht mehr vorhanden ist: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the link to the file leads nowhere: %1.</source>
+        <translation>
+            <numerusform>%n Titel konnte nicht geschrieben werden, weil der Link auf die Datei ins Leere führt: %1.</numerusform>
+            <numerusform>%n Titel konnten nicht geschrieben werden, weil der Link auf die Datei ins Leere führt: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is read-only: %1.</source>
+        <translation>
+            <numerusform>%n Titel konnte nicht geschrieben werden, weil die Datei schreibgeschützt ist: %1.</numerusform>
+            <numerusform>%n Titel konnten nicht geschrieben werden, weil die Datei schreibgeschützt ist: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file has more than one name (a hard link), and a write would part them: %1.</source>
+        <translation>
+            <numerusform>%n Titel konnte nicht geschrieben werden, weil die Datei mehr als einen Namen hat (ein harter Link) und ein Schreiben sie trennen würde: %1.</numerusform>
+            <numerusform>%n Titel konnten nicht geschrieben werden, weil die Datei mehr als einen Namen hat (ein harter Link) und ein Schreiben sie trennen würde: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is larger than 4 GB: %1.</source>
+        <translation>
+            <numerusform>%n Titel konnte nicht geschrieben werden, weil die Datei größer als 4 GB ist: %1.</numerusform>
+            <numerusform>%n Titel konnten nicht geschrieben werden, weil die Datei größer als 4 GB ist: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file has more than one name (a hard link), and a save would part them. Please choose another file name and try again.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden: Die Datei hat mehr als einen Namen (ein harter Link), und ein Speichern würde sie trennen. Bitte wählen Sie einen anderen Dateinamen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file is a link that leads nowhere. Please choose another file name and try again.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden: Die Datei ist ein Link, der ins Leere führt. Bitte wählen Sie einen anderen Dateinamen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the name is taken by something that is not a file. Please choose another file name and try again.</source>
+        <translation>Das Projekt konnte nicht gespeichert werden: Der Name gehört zu etwas, das keine Datei ist. Bitte wählen Sie einen anderen Dateinamen und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

@@ -1148,6 +1148,65 @@ Click Remove to try again.</numerusform>
         <source>The working database could not be saved: %1.</source>
         <translation>The working database could not be saved: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>Back to Home?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is gone: %1.</source>
+        <translation>
+            <numerusform>%n song could not be written because its file is gone: %1.</numerusform>
+            <numerusform>%n songs could not be written because their files are gone: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the link to the file leads nowhere: %1.</source>
+        <translation>
+            <numerusform>%n song could not be written because the link to its file leads nowhere: %1.</numerusform>
+            <numerusform>%n songs could not be written because the links to their files lead nowhere: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is read-only: %1.</source>
+        <translation>
+            <numerusform>%n song could not be written because its file is read-only: %1.</numerusform>
+            <numerusform>%n songs could not be written because their files are read-only: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file has more than one name (a hard link), and a write would part them: %1.</source>
+        <translation>
+            <numerusform>%n song could not be written because its file has more than one name (a hard link), and a write would part them: %1.</numerusform>
+            <numerusform>%n songs could not be written because their files have more than one name (hard links), and a write would part them: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is larger than 4 GB: %1.</source>
+        <translation>
+            <numerusform>%n song could not be written because its file is larger than 4 GB: %1.</numerusform>
+            <numerusform>%n songs could not be written because their files are larger than 4 GB: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file has more than one name (a hard link), and a save would part them. Please choose another file name and try again.</source>
+        <translation>The project could not be saved: the file has more than one name (a hard link), and a save would part them. Please choose another file name and try again.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file is a link that leads nowhere. Please choose another file name and try again.</source>
+        <translation>The project could not be saved: the file is a link that leads nowhere. Please choose another file name and try again.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the name is taken by something that is not a file. Please choose another file name and try again.</source>
+        <translation>The project could not be saved: the name is taken by something that is not a file. Please choose another file name and try again.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

@@ -1148,6 +1148,65 @@ Haga clic en Eliminar para volver a intentarlo.</numerusform>
         <source>The working database could not be saved: %1.</source>
         <translation>No se pudo guardar la base de datos de trabajo: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>¿Volver al inicio?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Las canciones escritas hasta ahora conservan sus correcciones. Las correcciones aún no escritas se pierden si no las aplica: Aplicar las escribe y luego vuelve al inicio, Ignorar vuelve al inicio sin ellas.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Las correcciones encontradas hasta ahora aún no se han escrito en sus canciones. Se pierden si no las aplica: Aplicar las escribe y luego vuelve al inicio, Ignorar vuelve al inicio sin ellas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is gone: %1.</source>
+        <translation>
+            <numerusform>No se pudo escribir %n canción porque el archivo ya no existe: %1.</numerusform>
+            <numerusform>No se pudieron escribir %n canciones porque el archivo ya no existe: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the link to the file leads nowhere: %1.</source>
+        <translation>
+            <numerusform>No se pudo escribir %n canción porque el enlace al archivo no lleva a ninguna parte: %1.</numerusform>
+            <numerusform>No se pudieron escribir %n canciones porque el enlace al archivo no lleva a ninguna parte: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is read-only: %1.</source>
+        <translation>
+            <numerusform>No se pudo escribir %n canción porque el archivo es de solo lectura: %1.</numerusform>
+            <numerusform>No se pudieron escribir %n canciones porque el archivo es de solo lectura: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file has more than one name (a hard link), and a write would part them: %1.</source>
+        <translation>
+            <numerusform>No se pudo escribir %n canción porque el archivo tiene más de un nombre (un enlace duro) y una escritura los separaría: %1.</numerusform>
+            <numerusform>No se pudieron escribir %n canciones porque el archivo tiene más de un nombre (un enlace duro) y una escritura los separaría: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is larger than 4 GB: %1.</source>
+        <translation>
+            <numerusform>No se pudo escribir %n canción porque el archivo supera los 4 GB: %1.</numerusform>
+            <numerusform>No se pudieron escribir %n canciones porque el archivo supera los 4 GB: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file has more than one name (a hard link), and a save would part them. Please choose another file name and try again.</source>
+        <translation>No se pudo guardar el proyecto: el archivo tiene más de un nombre (un enlace duro) y guardarlo los separaría. Elija otro nombre de archivo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file is a link that leads nowhere. Please choose another file name and try again.</source>
+        <translation>No se pudo guardar el proyecto: el archivo es un enlace que no lleva a ninguna parte. Elija otro nombre de archivo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the name is taken by something that is not a file. Please choose another file name and try again.</source>
+        <translation>No se pudo guardar el proyecto: el nombre lo ocupa algo que no es un archivo. Elija otro nombre de archivo y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

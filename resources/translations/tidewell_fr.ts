@@ -1148,6 +1148,65 @@ Cliquez sur Supprimer pour réessayer.</numerusform>
         <source>The working database could not be saved: %1.</source>
         <translation>La base de données de travail n&apos;a pas pu être enregistrée : %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>Revenir à l&apos;accueil ?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Les morceaux déjà écrits gardent leurs corrections. Les corrections pas encore écrites sont perdues si vous ne les appliquez pas : Appliquer les écrit puis revient à l&apos;accueil, Ignorer revient à l&apos;accueil sans elles.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Les corrections trouvées jusqu&apos;ici ne sont pas encore écrites dans vos morceaux. Elles sont perdues si vous ne les appliquez pas : Appliquer les écrit puis revient à l&apos;accueil, Ignorer revient à l&apos;accueil sans elles.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is gone: %1.</source>
+        <translation>
+            <numerusform>%n morceau n&apos;a pas pu être écrit car le fichier n&apos;existe plus : %1.</numerusform>
+            <numerusform>%n morceaux n&apos;ont pas pu être écrits car le fichier n&apos;existe plus : %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the link to the file leads nowhere: %1.</source>
+        <translation>
+            <numerusform>%n morceau n&apos;a pas pu être écrit car le lien vers le fichier ne mène nulle part : %1.</numerusform>
+            <numerusform>%n morceaux n&apos;ont pas pu être écrits car le lien vers le fichier ne mène nulle part : %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is read-only: %1.</source>
+        <translation>
+            <numerusform>%n morceau n&apos;a pas pu être écrit car le fichier est en lecture seule : %1.</numerusform>
+            <numerusform>%n morceaux n&apos;ont pas pu être écrits car le fichier est en lecture seule : %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file has more than one name (a hard link), and a write would part them: %1.</source>
+        <translation>
+            <numerusform>%n morceau n&apos;a pas pu être écrit car le fichier a plus d&apos;un nom (un lien physique) et une écriture les séparerait : %1.</numerusform>
+            <numerusform>%n morceaux n&apos;ont pas pu être écrits car le fichier a plus d&apos;un nom (un lien physique) et une écriture les séparerait : %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is larger than 4 GB: %1.</source>
+        <translation>
+            <numerusform>%n morceau n&apos;a pas pu être écrit car le fichier dépasse 4 Go : %1.</numerusform>
+            <numerusform>%n morceaux n&apos;ont pas pu être écrits car le fichier dépasse 4 Go : %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file has more than one name (a hard link), and a save would part them. Please choose another file name and try again.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré : le fichier a plus d&apos;un nom (un lien physique) et un enregistrement les séparerait. Veuillez choisir un autre nom de fichier et réessayer.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file is a link that leads nowhere. Please choose another file name and try again.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré : le fichier est un lien qui ne mène nulle part. Veuillez choisir un autre nom de fichier et réessayer.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the name is taken by something that is not a file. Please choose another file name and try again.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré : le nom est pris par quelque chose qui n&apos;est pas un fichier. Veuillez choisir un autre nom de fichier et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

@@ -1115,6 +1115,60 @@ Click Remove to try again.</source>
         <source>The working database could not be saved: %1.</source>
         <translation>作業用データベースを保存できませんでした: %1。</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>ホームに戻りますか?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>これまでに書き込まれた曲は修正されたままです。まだ書き込まれていない修正は、適用しないと失われます。「適用」は書き込んでからホームに戻り、「無視」は書き込まずにホームに戻ります。</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>これまでに見つかった修正はまだ曲に書き込まれていません。適用しないと失われます。「適用」は書き込んでからホームに戻り、「無視」は書き込まずにホームに戻ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is gone: %1.</source>
+        <translation>
+            <numerusform>%n 曲はファイルが見つからないため書き込めませんでした: %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the link to the file leads nowhere: %1.</source>
+        <translation>
+            <numerusform>%n 曲はファイルへのリンクのリンク先が存在しないため書き込めませんでした: %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is read-only: %1.</source>
+        <translation>
+            <numerusform>%n 曲はファイルが読み取り専用のため書き込めませんでした: %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file has more than one name (a hard link), and a write would part them: %1.</source>
+        <translation>
+            <numerusform>%n 曲はファイルに複数の名前 (ハードリンク) があり、書き込むとそれらが分かれてしまうため書き込めませんでした: %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is larger than 4 GB: %1.</source>
+        <translation>
+            <numerusform>%n 曲はファイルが 4 GB を超えているため書き込めませんでした: %1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file has more than one name (a hard link), and a save would part them. Please choose another file name and try again.</source>
+        <translation>プロジェクトを保存できませんでした: ファイルに複数の名前 (ハードリンク) があり、保存するとそれらが分かれてしまいます。別のファイル名を選んでもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file is a link that leads nowhere. Please choose another file name and try again.</source>
+        <translation>プロジェクトを保存できませんでした: ファイルはリンク先が存在しないリンクです。別のファイル名を選んでもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the name is taken by something that is not a file. Please choose another file name and try again.</source>
+        <translation>プロジェクトを保存できませんでした: その名前はファイルではないものに使われています。別のファイル名を選んでもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

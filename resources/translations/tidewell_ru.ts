@@ -1181,6 +1181,70 @@ Click Remove to try again.</source>
         <source>The working database could not be saved: %1.</source>
         <translation>Не удалось сохранить рабочую базу данных: %1.</translation>
     </message>
+    <message>
+        <source>Back to Home?</source>
+        <translation>Вернуться на главную?</translation>
+    </message>
+    <message>
+        <source>The songs written so far keep their fixes. The fixes not yet written are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Уже записанные песни сохраняют свои исправления. Ещё не записанные исправления будут потеряны, если их не применить: «Применить» запишет их и вернётся на главную, «Пропустить» вернётся на главную без них.</translation>
+    </message>
+    <message>
+        <source>The fixes found so far are not yet written to your songs. They are lost unless you apply them: Apply writes them and then goes Home, Ignore goes Home without them.</source>
+        <translation>Найденные до сих пор исправления ещё не записаны в песни. Они будут потеряны, если их не применить: «Применить» запишет их и вернётся на главную, «Пропустить» вернётся на главную без них.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is gone: %1.</source>
+        <translation>
+            <numerusform>Не удалось записать %n песню, потому что файла больше нет: %1.</numerusform>
+            <numerusform>Не удалось записать %n песни, потому что файла больше нет: %1.</numerusform>
+            <numerusform>Не удалось записать %n песен, потому что файла больше нет: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the link to the file leads nowhere: %1.</source>
+        <translation>
+            <numerusform>Не удалось записать %n песню, потому что ссылка на файл никуда не ведёт: %1.</numerusform>
+            <numerusform>Не удалось записать %n песни, потому что ссылка на файл никуда не ведёт: %1.</numerusform>
+            <numerusform>Не удалось записать %n песен, потому что ссылка на файл никуда не ведёт: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is read-only: %1.</source>
+        <translation>
+            <numerusform>Не удалось записать %n песню, потому что файл доступен только для чтения: %1.</numerusform>
+            <numerusform>Не удалось записать %n песни, потому что файл доступен только для чтения: %1.</numerusform>
+            <numerusform>Не удалось записать %n песен, потому что файл доступен только для чтения: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file has more than one name (a hard link), and a write would part them: %1.</source>
+        <translation>
+            <numerusform>Не удалось записать %n песню, потому что у файла больше одного имени (жёсткая ссылка), и запись разделила бы их: %1.</numerusform>
+            <numerusform>Не удалось записать %n песни, потому что у файла больше одного имени (жёсткая ссылка), и запись разделила бы их: %1.</numerusform>
+            <numerusform>Не удалось записать %n песен, потому что у файла больше одного имени (жёсткая ссылка), и запись разделила бы их: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) could not be written because the file is larger than 4 GB: %1.</source>
+        <translation>
+            <numerusform>Не удалось записать %n песню, потому что файл больше 4 ГБ: %1.</numerusform>
+            <numerusform>Не удалось записать %n песни, потому что файл больше 4 ГБ: %1.</numerusform>
+            <numerusform>Не удалось записать %n песен, потому что файл больше 4 ГБ: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file has more than one name (a hard link), and a save would part them. Please choose another file name and try again.</source>
+        <translation>Не удалось сохранить проект: у файла больше одного имени (жёсткая ссылка), и сохранение разделило бы их. Выберите другое имя файла и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the file is a link that leads nowhere. Please choose another file name and try again.</source>
+        <translation>Не удалось сохранить проект: файл — это ссылка, которая никуда не ведёт. Выберите другое имя файла и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved: the name is taken by something that is not a file. Please choose another file name and try again.</source>
+        <translation>Не удалось сохранить проект: это имя занято тем, что не является файлом. Выберите другое имя файла и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>CMessgboxEx</name>

@@ -256,6 +256,10 @@ private slots:
         QCOMPARE(QFileInfo(archive).absolutePath(),
                  QFileInfo(CBugReportPackage::SendingFolderOf(CBugReportPackage::ReportsFolder()))
                      .absoluteFilePath());
+        // The library file and the logs are the user's alone, as the folder of the reports.
+        const auto others = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
+        QCOMPARE(QFileInfo(archive).permissions() & (others | QFile::ExeOwner), QFile::Permissions());
+        QCOMPARE(QFileInfo(CBugReportPackage::ReportsFolder()).permissions() & others, QFile::Permissions());
         QVERIFY(Leftovers().isEmpty());
 
         const QJsonObject mail = ReadMail(server.savedFile("mail-1.eml"), m_work.path());

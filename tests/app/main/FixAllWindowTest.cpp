@@ -1011,7 +1011,9 @@ private slots:
             QCOMPARE(BytesOf(real + "second.mp3"), hardBefore);
             QVERIFY(QFileInfo(real + "middle.wma").isSymLink());
             const QString said = m_window->MessageText();
-            QVERIFY2(said.contains("1 song(s)") && said.contains("s5.mp3"), qPrintable(said));
+            QVERIFY2(said.contains("1 song(s)") && said.contains("s5.mp3") &&
+                         said.contains("because the file has more than one name (a hard link)"),
+                     qPrintable(said));
             QVERIFY(!inLibrary ||
                     (QFileInfo(library).isSymLink() && BytesOf(lib + "real.xml").contains("Found Artist")));
             for (const QString& folder : {real, links, lib})
@@ -1241,8 +1243,9 @@ private slots:
         Click("main_applybut");
         QVERIFY(ApplyEnded());
         QVERIFY(page->HasUnappliedChanges());
-        QCOMPARE(m_window->MessageText(),
-                 QStringLiteral("1 song(s) could not be written: \u2068t1.mp3\u2069."));
+        QCOMPARE(
+            m_window->MessageText(),
+            QStringLiteral("1 song(s) could not be written because the file is gone: \u2068t1.mp3\u2069."));
         m_answer = 1; // Cancel
         Click("main_gohome");
         QCOMPARE(m_questions.size(), asked + 2);
@@ -1253,14 +1256,20 @@ private slots:
         // Many failures: five files are named, the rest counted.
         m_answer = 2; // Ignore
         Click("main_gohome");
-        const QStringList many = MakeBareSongs(QDir::homePath() + QStringLiteral("/many"), 7);
+        const QStringList many = MakeBareSongs(QDir::homePath() + QStringLiteral("/many"), 12);
         QVERIFY(ToScoreScreen(QDir::homePath() + QStringLiteral("/many")));
         Click("main_fixallbut");
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
         // One has grown past what TagLib can address (a hole), one is as it was, the rest are gone.
         QVERIFY(QFile(many[1]).resize(qint64(4) << 30));
-        for (int i = 3; i < many.size(); ++i)
+        for (int i = 3; i < 9; ++i)
             QVERIFY(QFile::remove(many[i]));
+        // The last three: read-only, a link that leads nowhere, a file with a second name.
+        QVERIFY(QFile::setPermissions(many[9], QFile::ReadOwner));
+        QVERIFY(QFile::remove(many[10]) &&
+                QFile::link(QDir::homePath() + QStringLiteral("/nowhere.mp3"), many[10]));
+        QVERIFY(::link(QFile::encodeName(many[11]), QFile::encodeName(QDir::homePath() + "/second.mp3")) ==
+                0);
         // The first one's ID3v2 tag now claims 2 KiB of the frames after it: not written either.
         QByteArray broken = BytesOf(many[0]);
         broken[8] = char(broken[8] + 16);
@@ -1271,9 +1280,18 @@ private slots:
         QCOMPARE(QFileInfo(many[1]).size(), qint64(4) << 30);
         QCOMPARE(ArtistOf(many[2]), QStringLiteral("Found Artist"));
         const QString text = m_window->MessageText().remove(QChar(0x2068)).remove(QChar(0x2069));
-        QVERIFY2(text.startsWith(QStringLiteral("6 song(s) could not be written: b")) &&
-                     text.endsWith(QStringLiteral(".mp3 and 1 more.")) &&
-                     text.count(QStringLiteral(".mp3")) == 5 && text.contains(QStringLiteral("b0.mp3")),
+        // One sentence for each reason, five files named and the rest counted.
+        const QString because = QStringLiteral("song(s) could not be written because the file ");
+        for (const QString& sentence : QStringList{
+                 QStringLiteral("1 song(s) could not be written: b0.mp3."),
+                 "1 " + because + "is larger than 4 GB: b1.mp3.",
+                 "6 " + because + "is gone: ", "1 " + because + "is read-only: b9.mp3.",
+                 "1 song(s) could not be written because the link to the file leads nowhere: b10.mp3.",
+                 "1 " + because +
+                     "has more than one name (a hard link), and a write would part them: b11.mp3."})
+            QVERIFY2(text.contains(sentence), qPrintable(text));
+        QVERIFY2(text.count(QStringLiteral(".mp3")) == 10 &&
+                     text.contains(QStringLiteral(".mp3 and 1 more.")),
                  qPrintable(text));
     }
 
@@ -1711,7 +1729,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
             m_window->ApplyiTunes();
             m_window->CancelGroup();
-            m_queued = {1, 2}; // back Home, and Ignore what the paused apply has not written
+            m_queued = {2}; // Ignore what the paused apply has not written, in the one question
             QVERIFY(LeftPromptly(close));
             m_queued.clear();
         }
@@ -1877,10 +1895,53 @@ private slots:
         m_answer = 1;
     }
 
-    // Home during a running Fix All: after its Yes no request reaches the service, the header
-    // never says "Paused." and Apply writes what came. Closing during a paused Apply asks about
-    // what it has not written; a kill then leaves it to Continue, Ignore gives it up, and Apply
-    // writes it and closes.
+    // The main road from the keyboard alone: Tab reaches each button on the way, Space or Return
+    // presses it, and Ctrl+S saves the project.
+    void theMainRoadGoesFromTheKeyboard()
+    {
+        MakeSongs();
+        Answer(HttpResponse::Mode::Full);
+        GetAppSettings()->SetReplace(kReplaceAll & ~MF_ReplaceSwitch); // no Replace question
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        const auto focused = [](const char* name) {
+            return QApplication::focusWidget() &&
+                   QApplication::focusWidget()->objectName() == QLatin1String(name);
+        };
+        const auto press = [&](const char* name, Qt::Key key)
+        {
+            for (int i = 0; i < 80 && !focused(name); ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
+                                Qt::Key_Tab);
+            QVERIFY2(focused(name), name);
+            QTest::keyClick(QApplication::focusWidget(), key);
+        };
+        {
+            CMessageSeam::FileScope pick([this](const FileQuestion&) { return QStringList{m_folder}; });
+            press("open_obj", Qt::Key_Space);
+        }
+        QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000) && Action() == CMainUI::ActionFixAll);
+        press("main_fixallbut", Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply && !m_window->IsBusy(); },
+                                60000));
+        press("main_applybut", Qt::Key_Space);
+        QVERIFY(ApplyEnded());
+        QCOMPARE(ArtistOf(Song(0)), QStringLiteral("Found Artist"));
+        const QString project = QDir::homePath() + QStringLiteral("/keys.zavrodata");
+        {
+            CMessageSeam::FileScope pick([&](const FileQuestion&) { return QStringList{project}; });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QVERIFY(QFile::exists(project));
+        press("main_gohome", Qt::Key_Return);
+        QCOMPARE(m_window->ContentStack()->currentIndex(), int(CMainUI::PageStart));
+    }
+
+    // Home during a running Fix All asks once what becomes of the fixes found so far: Cancel
+    // leaves the pass running, Apply ends it, no request reaches the service any more, and what
+    // came is written before Home. Home or closing during a paused Apply asks once about what it
+    // has not written; a kill then leaves it to Continue, Ignore gives it up, and Apply writes it
+    // and closes.
     void leavingARunStopsItOrAsksAboutWhatItHasNotWritten()
     {
         const QString folder = QDir::homePath() + QStringLiteral("/leaving");
@@ -1893,21 +1954,29 @@ private slots:
         Click("main_fixallbut");
         QVERIFY(QTest::qWaitFor(
             [&] { return asked >= 6 && m_window->ReportPage()->ArtistTree()->GetFixedCount() == 3; }, 60000));
-        m_queued = {1, 1}; // Yes, back Home; then Cancel to the apply question
+        const auto askedOnceAboutFixes = [this](const QString& what)
+        {
+            QCOMPARE(m_questions.size(), 1);
+            QCOMPARE(m_questions.first().title, QStringLiteral("Back to Home?"));
+            QVERIFY2(m_questions.first().text.contains(what), qPrintable(m_questions.first().text));
+            QCOMPARE(m_questions.first().buttons, QStringList({"Cancel", "Ignore", "Apply"}));
+            m_questions.clear();
+        };
+        m_questions.clear();
+        m_queued = {1}; // Cancel: the pass goes on
         Click("main_gohome");
-        QCOMPARE(m_questions.size(), 2);
-        QCOMPARE(m_questions.last().text, QStringLiteral("Do you want to apply new results?"));
+        askedOnceAboutFixes(QStringLiteral("The fixes found so far are not yet written"));
+        QCOMPARE(m_window->RunState(), EWindowRunState::Running);
+        QCOMPARE(m_window->ContentStack()->currentIndex(), int(CMainUI::PageReport));
+        m_queued = {3}; // Apply, then home
+        Click("main_gohome");
+        askedOnceAboutFixes(QStringLiteral("The fixes found so far are not yet written"));
         // The local service reads, on this thread, what was sent while the question was open.
         QTest::qWait(500);
         const int sent = asked;
-        QTest::qWait(1500); // time for a request that should not come
-        QCOMPARE(asked, sent);
-        QVERIFY(m_window->MessageText() != QStringLiteral("Paused."));
-        QCOMPARE(Action(), int(CMainUI::ActionApply));
-        m_queued = {3}; // Apply, then home
-        Click("main_gohome");
         QVERIFY(QTest::qWaitFor(
             [this] { return m_window->ContentStack()->currentIndex() == CMainUI::PageStart; }, 60000));
+        QTest::qWait(1500); // time for a request that should not come
         QCOMPARE(asked, sent);
         QCOMPARE(std::count_if(songs.begin(), songs.end(),
                                [](const QString& song)
@@ -1934,6 +2003,12 @@ private slots:
             QVERIFY(QFile::copy(g_strDBPath, left));
             QVERIFY(CMusicLink::CheckLeftDatabase(left).isEmpty());
             m_questions.clear();
+            if (answer == 1)
+            {
+                Click("main_gohome");
+                askedOnceAboutFixes(QStringLiteral("The songs written so far keep their fixes."));
+                QCOMPARE(m_window->RunState(), EWindowRunState::Paused);
+            }
             m_answer = answer;
             m_window->close();
             m_answer = 1;

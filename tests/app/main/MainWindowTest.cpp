@@ -36,12 +36,14 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -299,12 +301,25 @@ private slots:
         QVERIFY(QFile::link(Home() + QStringLiteral("/real"), Home() + QStringLiteral("/linked")));
         QVERIFY(QFile::link(Home() + QStringLiteral("/single/t0.mp3"), Home() + QStringLiteral("/one.mp3")));
         const QStringList picked{Home() + QStringLiteral("/linked"), Home() + QStringLiteral("/one.mp3")};
-        CMessageSeam::FileScope pick([&](const FileQuestion&) { return picked; });
+        // The picker opens in the music folder, then in the folder picked from last.
+        GetAppSettings()->GetOpenPath().clear();
+        QStringList openedIn;
+        CMessageSeam::FileScope pick(
+            [&](const FileQuestion& question)
+            {
+                openedIn << question.dir;
+                return picked;
+            });
         QTest::mouseClick(m_window->StartPage()->findChild<QPushButton*>(QStringLiteral("open_obj")),
                           Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000));
         QCOMPARE(m_window->ContentStack()->currentIndex(), int(CMainUI::PageReport));
         QCOMPARE(m_window->ReportPage()->ProblemCount(), 4);
+        m_window->GoHome();
+        m_window->StartPage()->OpenMusicFiles();
+        QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000));
+        QCOMPARE(openedIn,
+                 QStringList({QStandardPaths::writableLocation(QStandardPaths::MusicLocation), Home()}));
     }
 
     // A 4 GiB file of zeros named like a song, in a picked folder and as a library's song: each
@@ -543,6 +558,32 @@ private slots:
         QVERIFY(m_questions.isEmpty());
         QVERIFY(QFileInfo(linked).isSymLink());
         QCOMPARE(GetAppSettings()->GetLastProjectFolder(), QFileInfo(Home()).canonicalFilePath());
+
+        // Saved onto a project with a second name, or onto a link that leads nowhere: the reason is
+        // told, and both names keep the old project.
+        const QString first = Home() + QStringLiteral("/first.zavrodata");
+        const QString second = Home() + QStringLiteral("/second.zavrodata");
+        const QString nowhere = Home() + QStringLiteral("/nowhere.zavrodata");
+        QVERIFY(QFile::copy(project + QStringLiteral(".zavrodata"), first) &&
+                ::link(QFile::encodeName(first), QFile::encodeName(second)) == 0 &&
+                QFile::link(Home() + QStringLiteral("/gone/x.zavrodata"), nowhere));
+        const auto bytesOf = [](const QString& path)
+        {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray firstBytes = bytesOf(first);
+        for (const auto& [target, reason] :
+             {std::pair{second, QStringLiteral("more than one name (a hard link)")},
+              std::pair{nowhere, QStringLiteral("a link that leads nowhere")}})
+        {
+            CMessageSeam::FileScope pick([&](const FileQuestion&) { return QStringList{target}; });
+            m_window->ApplyOrSave(3);
+            QVERIFY2(m_questions.size() == 1 && m_questions.last().text.contains(reason),
+                     qPrintable(m_questions.value(0).text));
+            m_questions.clear();
+        }
+        QVERIFY(!firstBytes.isEmpty() && bytesOf(second) == firstBytes);
 
         // The working database broken on disk: the copy fails and nothing is lost.
         const QByteArray projectBytes = [&]

@@ -1,6 +1,7 @@
 // The language switch on the real main window: Preferences opened from the window, a language
 // picked and the dialog closed, then every visible text of the window looked at.
 #include "About.h"
+#include "AnalyReport.h"
 #include "AppGlobals.h"
 #include "AppSettings.h"
 #include "ApplyThread.h"
@@ -19,6 +20,7 @@
 #include "InterfaceLanguage.h"
 #include "LanguageDirection.h"
 #include "MainUI.h"
+#include "ModifyMusicInfo.h"
 #include "MusicFlags.h"
 #include "Option.h"
 #include "OwnDirectionDelegate.h"
@@ -30,8 +32,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -66,11 +70,54 @@ void SwitchLanguage(CMainUI* window, const QString& code)
         QCoreApplication::processEvents();
 }
 
+// The report page after a fix pass the service could not answer, the tag editor open on the first
+// unrecognized song (stage 6); then an artist typed and Apply onto read-only songs (stage 7).
+bool ReachReport(CMainUI& window, int stage, const QString& songs)
+{
+    const auto ended = [&] { return window.RunState() != EWindowRunState::Running && !window.IsBusy(); };
+    window.LoadStartParam({songs + "/mixed"}, g_strDBPath, RunModeFiles);
+    if (!QTest::qWaitFor(ended, 60000))
+        return false;
+    window.Fixall();
+    if (!QTest::qWaitFor([&] { return window.RunState() == EWindowRunState::Idle && !window.IsBusy(); },
+                         60000))
+        return false;
+    CAnalyReport* page = window.ReportPage();
+    QTreeWidget* categories = page->CategoryTree();
+    QTreeWidgetItem* entry = page->CategoryEntry(ReportUnrecognized);
+    QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, categories->visualItemRect(entry).center());
+    QTreeWidget* tree = page->UnrecognizedTree();
+    const QList<QTreeWidgetItem*> rows = tree->findItems("Mixed 0", Qt::MatchExactly, 2);
+    if (rows.isEmpty())
+        return false;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(rows.first()).center());
+    if (page->Editor()->IsContentHidden())
+        QTest::mouseClick(window.findChild<QPushButton*>("InfoHideBut"), Qt::LeftButton);
+    auto* artist = page->Editor()->findChild<QLineEdit*>("NewArtist");
+    if (!QTest::qWaitFor([&] { return artist->isVisible(); }))
+        return false;
+    if (stage == 6)
+        return true;
+    artist->setFocus();
+    artist->selectAll();
+    QTest::keyClicks(artist, "Typed Artist");
+    for (const QFileInfo& song : QDir(songs + "/mixed").entryInfoList(QDir::Files))
+        QFile::setPermissions(song.filePath(), QFile::ReadOwner);
+    QTest::mouseClick(window.findChild<QPushButton*>("main_applybut"), Qt::LeftButton);
+    const bool applied =
+        QTest::qWaitFor([&] { return ended() && !window.ApplyThread()->isRunning(); }, 60000);
+    QCoreApplication::processEvents();
+    return applied;
+}
+
 // One stage of the window, reached from the start page: 0 the duplicate page, 1 a score screen,
-// 2 an all-clean result, 3 a duplicate result, 4 after Remove, 5 after each copy is restored.
+// 2 an all-clean result, 3 a duplicate result, 4 after Remove, 5 after each copy is restored, 6 and 7
+// as ReachReport.
 bool Reach(CMainUI& window, int stage, const QString& songs)
 {
     const auto ended = [&] { return window.RunState() == EWindowRunState::ResultShown && !window.IsBusy(); };
+    if (stage >= 6)
+        return ReachReport(window, stage, songs);
     if (stage == 1 || stage == 2)
         window.LoadStartParam({songs + (stage == 1 ? "/mixed" : "/clean")}, g_strDBPath, RunModeFiles);
     if (stage == 1 || stage == 2)
@@ -382,7 +429,8 @@ private slots:
     }
 
     // After a switch from English each stage reads exactly as the same stage reached in a
-    // program started in that language: every visible text, the rows of the lists included.
+    // program started in that language: every visible text, the rows of the lists, the tag
+    // editor and the hint naming a failed write included.
     void eachStageReadsAsAStartInItsLanguage()
     {
         tidewell::test::TempHome songs;
@@ -396,7 +444,8 @@ private slots:
         // Yes to every question; a window closes without applying anything.
         CMessageSeam::Scope answers([](const MessageQuestion& question)
                                     { return std::max<int>(1, question.buttons.indexOf("Ignore") + 1); });
-        for (int stage = 0; stage <= 5; ++stage)
+        qputenv("TIDEWELL_ACR_HOST", "127.0.0.1:9");
+        for (int stage = 0; stage <= 7; ++stage)
         {
             for (const QString code : {"de", "ru", "ar"})
             {
@@ -407,6 +456,8 @@ private slots:
                     QDir(songs.path() + "/dups").removeRecursively();
                     QVERIFY(QProcess::execute("cp",
                                               {"-r", songs.path() + "/source", songs.path() + "/dups"}) == 0);
+                    for (const QFileInfo& song : QDir(songs.path() + "/mixed").entryInfoList(QDir::Files))
+                        QFile::setPermissions(song.filePath(), QFile::ReadOwner | QFile::WriteOwner);
                     m_window->close();
                     m_window.reset();
                     // Set after the last window stored its own duplicate options.
@@ -423,9 +474,12 @@ private slots:
                         SwitchLanguage(m_window.get(), code);
                     seen[started] = VisibleTexts(m_window.get());
                 }
+                QVERIFY(stage != 6 || seen[1].contains("QLabel " + QCoreApplication::translate(
+                                                                       "CModifyMusicInfo", "New Tag")));
                 QCOMPARE(seen[0], seen[1]);
             }
         }
+        qunsetenv("TIDEWELL_ACR_HOST");
     }
 
     // Songs with nothing to mend: after a switch the screen still says "Return" with no message,

@@ -558,11 +558,14 @@ private slots:
             QCOMPARE(settings->GetMsgDshow(), 7);
         }
         {
-            // From the keyboard: Return removes; Tab (or an arrow) and Space cancel; Escape closes.
+            // From the keyboard: Return removes; Tab (or an arrow) and Space cancel; Escape closes;
+            // the box is ticked from the keyboard as well.
             const std::tuple<QList<Qt::Key>, int, int> answers[] = {
                 {{Qt::Key_Return}, QDialog::Accepted, 0},
                 {{Qt::Key_Tab, Qt::Key_Space}, QDialog::Rejected, 0},
                 {{Qt::Key_Right, Qt::Key_Return}, QDialog::Rejected, 0},
+                // Tab reaches "Don't show it again." too.
+                {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}, QDialog::Accepted, 2},
                 {{Qt::Key_Escape}, QDialog::Rejected, 7}};
             for (const auto& [keys, result, stored] : answers)
             {

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 
 #include <sqlite3.h>
 
@@ -392,3 +394,21 @@ TEST_F(TracksTableTest, EveryOperationFailsCleanlyWithoutAConnection)
 }
 
 } // namespace
+
+// A begin while a transaction is open joins it, as the passes sharing the connection do, and
+// leaves no line in the log: a removal of thousands of songs would bury the real failures.
+TEST_F(TracksTableTest, AJoinedTransactionIsNoLoggedFailure)
+{
+    static int failures = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text)
+                               { failures += text.contains("Failed"); });
+    ASSERT_EQ(OpenTracksDB(dbPath.toUtf8().constData()), 0);
+    ASSERT_EQ(BeginTransaction(), 0);
+    for (int i = 0; i < 2000; ++i)
+        EXPECT_TRUE(BeginTransaction() > 0 && insertTrack(i) == 0);
+    EXPECT_EQ(CommitTransaction(), 0);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(rawColumn(dbPath, "select count(*) from TracksTable"), std::vector<std::string>{"2000"});
+}

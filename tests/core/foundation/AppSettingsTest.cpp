@@ -330,3 +330,21 @@ TEST_F(FoundationTest, WorkersReadWhileTheGuiThreadWrites)
     done = true;
     reader.join();
 }
+
+// The settings hold the proxy password: a first save makes the file the user's alone, and a file
+// and folder an earlier version left readable by everyone are made private at the next start.
+TEST_F(FoundationTest, SettingsAndTheirFolderAreTheUsersAlone)
+{
+    const auto others = [](const QString& path) {
+        return QFileInfo(path).permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther |
+                                                          QFile::ExeOther);
+    };
+    load()->SaveSettings();
+    ReleaseAppSettings();
+    EXPECT_FALSE(others(iniPath()) || others(dataFolder()));
+    ASSERT_TRUE(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther) &&
+                QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                        QFile::ReadOther | QFile::ExeOther));
+    load();
+    EXPECT_FALSE(others(iniPath()) || others(dataFolder()));
+}

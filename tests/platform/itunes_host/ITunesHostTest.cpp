@@ -5,6 +5,7 @@
 #include "PlistValue.h"
 #include "TempHome.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,6 +191,12 @@ TEST_F(ITunesHostTest, WritesGoIntoLibraryAndTagsAndKeepUnknownParts)
     TagLib::FileRef ref(QFile::encodeName(lib.files[0]).constData());
     EXPECT_EQ(ref.tag()->artist().to8Bit(true), "Новый");
     EXPECT_EQ(ref.tag()->year(), 1999u);
+    // The entry says what the rewritten file now is.
+    const QFileInfo file(lib.files[0]);
+    ASSERT_TRUE(written->find("Size") && written->find("Date Modified"));
+    EXPECT_EQ(written->find("Size")->toInt(), file.size());
+    EXPECT_EQ(written->find("Date Modified")->text(),
+              file.lastModified().toUTC().toString(Qt::ISODate).toStdString());
 
     // Everything else is as it was.
     EXPECT_EQ(writePlist(*after.find("Strange")), writePlist(*before.find("Strange")));
@@ -236,6 +243,11 @@ TEST_F(ITunesHostTest, ArtworkInAndOut)
     ASSERT_EQ(art->Count(count), kOk);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(trackById(readLibrary(lib.libraryPath), 100)->find("Artwork Count")->toInt(), 1);
+    const PlistValue library = readLibrary(lib.libraryPath);
+    const PlistValue* modified = trackById(library, 100)->find("Date Modified");
+    ASSERT_NE(modified, nullptr);
+    EXPECT_EQ(modified->text(),
+              QFileInfo(lib.files[0]).lastModified().toUTC().toString(Qt::ISODate).toStdString());
     EXPECT_EQ(track(0)->AddArtworkFromFile(toUtf16(home.file("in/missing.png").toStdString())),
               kFileNotFound);
 }
