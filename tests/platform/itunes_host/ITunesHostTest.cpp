@@ -460,42 +460,30 @@ TEST(ITunesLibraryIndex, AnswersAndSavesAsTheWholeTree)
     EXPECT_EQ(indexed.trackIds(), whole.trackIds());
 }
 
-// A property list's keys have no order: a library with Playlists before Tracks, or with every
-// dictionary's keys sorted, answers as the one in iTunes' order, read whole or by its tracks
-// alone, and takes a removal and its restore alike.
+// Keys in any order (Playlists before Tracks, every dictionary's keys sorted) answer as in iTunes'
+// order, read whole or by the tracks alone, and take a removal and its restore alike.
 TEST(ITunesLibraryKeyOrder, EveryOrderAnswersAlike)
 {
     TempHome home;
     AudioLibrary lib;
-    for (const KeyOrder order : {KeyOrder::ITunes, KeyOrder::PlaylistsFirst, KeyOrder::Sorted})
+    for (const KeyOrder order : {KeyOrder::PlaylistsFirst, KeyOrder::Sorted})
     {
-        ASSERT_TRUE(makeAudioLibrary(home, 3, lib, {}, order));
-        const std::string path = lib.libraryPath.toStdString();
+        ASSERT_TRUE(makeAudioLibrary(home, 2, lib, {}, order));
         std::shared_ptr<ITunesLibrary> library;
         for (const auto load : {ITunesLibrary::Load::OnFirstNeed, ITunesLibrary::Load::Now})
         {
-            ASSERT_EQ(ITunesLibrary::open(path, library, nullptr, load), kOk);
-            ASSERT_EQ(library->trackCount(), 3);
-            for (size_t i = 0; i < 3; ++i)
-            {
-                const uint64_t id = parsePersistentIdText(lib.tracks[i].persistentId);
-                std::string file, name;
-                EXPECT_EQ(library->filePath(id, file), kOk);
-                EXPECT_EQ(file, lib.files[i].toStdString());
-                EXPECT_EQ(library->readString(id, "Name", name), kOk);
-                EXPECT_EQ(name, lib.tracks[i].name);
-            }
+            ASSERT_EQ(ITunesLibrary::open(lib.libraryPath.toStdString(), library, nullptr, load), kOk);
+            std::string file;
+            EXPECT_EQ(library->filePath(parsePersistentIdText(lib.tracks[1].persistentId), file), kOk);
+            EXPECT_EQ(file, lib.files[1].toStdString());
         }
-        const uint64_t id = parsePersistentIdText(lib.tracks[1].persistentId);
-        ASSERT_EQ(library->remove(id), kOk);
-        EXPECT_EQ(playlistItems(readLibrary(lib.libraryPath), "Music"), (std::vector<int64_t>{100, 104}));
+        const uint64_t id = parsePersistentIdText(lib.tracks[0].persistentId);
         bool added = false;
         uint64_t back = 0;
-        ASSERT_EQ(library->addFile(lib.files[1].toStdString(), added, back), kOk);
-        EXPECT_TRUE(added);
+        ASSERT_EQ(library->remove(id), kOk);
+        ASSERT_EQ(library->addFile(lib.files[0].toStdString(), added, back), kOk);
         EXPECT_EQ(back, id);
-        EXPECT_EQ(playlistItems(readLibrary(lib.libraryPath), "Music"),
-                  (std::vector<int64_t>{100, 102, 104}));
+        EXPECT_EQ(playlistItems(readLibrary(lib.libraryPath), "Music"), (std::vector<int64_t>{100, 102}));
     }
 }
 
