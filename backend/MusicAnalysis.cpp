@@ -528,11 +528,14 @@ int duplicateBits(const AnalysisRun& run, CMusicObj& obj, int position, int bits
 }
 
 // The problem bits of a track of a normal run: a missing file, else the missing tags and
-// artwork the options ask about, and a missing year or genre unless those are skipped.
+// artwork the options ask about, and a missing year or genre unless those are skipped. A file
+// counts as missing only when its Location names nothing there: a track whose Location was never
+// read, or cannot be looked at, is not one (its removal would delete an entry whose file exists).
 TrackStep problemStep(const AnalysisRun& run, const CMusicObj& obj, int& bits)
 {
     const MusicInfo& info = obj.CurrentInfo();
-    const bool missing = info.Purchased != QLatin1String("1") && !isRegularFile(info.Location);
+    const bool missing =
+        info.Purchased != QLatin1String("1") && isMissingFile(PathToNative(info.Location).constData());
     if (missing)
     {
         bits = (run.options & MF_FileMissing) ? static_cast<int>(MF_FileMissing) : 0;

@@ -569,7 +569,9 @@ int CMusicManage::ApplyiTunesMusicInfo(void* track, int flags, int replace)
     if (!track)
         return -1;
     int ret = 0;
-    if (flags & (MF_FileMissing | MF_Duplicate))
+    if ((flags & MF_FileMissing) && !(flags & MF_Duplicate))
+        ret = DeleteMissing(track);
+    else if (flags & MF_Duplicate)
         ret = DeleteToTrash(track);
     else if (flags & MF_Restore)
         ret = RestoreFromTrash(track);
@@ -764,6 +766,22 @@ int CMusicManage::SetLibraryValue(const char* key, int value)
         return -1;
     QMutexLocker db(&m_library->DbMutex());
     return UpdateLibraryValue(key, value);
+}
+
+int CMusicManage::DeleteMissing(void* track)
+{
+    // The file is looked at again now: one that came back since the analysis, or whose Location
+    // was never read or cannot be looked at, keeps its entry.
+    const TrackRef ref = resolveTrack(*this, track);
+    if (!ref.ok())
+        return -1;
+    const MusicInfo& info = ref.Info();
+    if (!isMissingFile(PathToNative(info.Location).constData()))
+    {
+        WriteManageLog(QStringLiteral("%1 is not missing: its entry stays").arg(info.Location));
+        return -1;
+    }
+    return DeleteToTrash(track);
 }
 
 int CMusicManage::DeleteToTrash(void* track)

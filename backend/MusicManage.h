@@ -142,6 +142,10 @@ public:
     // device and inode) leaves the library alone: its file stays, and its row's recycle path is
     // that file's own place. Other types change nothing.
     int DeleteToTrash(void* track);
+    // The removal of a track whose file is missing (ApplyiTunesMusicInfo with the missing-file
+    // bit): DeleteToTrash, only while its Location names nothing there (isMissingFile); else -1
+    // and the entry stays.
+    int DeleteMissing(void* track);
     // DeleteToTrash of every track in turn, several in flight at once (see CRemovalPipeline), asking
     // and answering through the callback (MusicRemovalCallback). 0; 1 when Proceed stopped the pass,
     // after the copies in flight have ended and been told.

@@ -86,13 +86,15 @@ LibraryXmlReader::LibraryXmlReader(AgentSession& session, Fetcher fetcher, StopC
 
 int LibraryXmlReader::parseFile(const std::string& path)
 {
-    m_state = kBeforeLibraryId;
+    m_state = kBeforeLibrary;
     m_depth = 0;
     m_collecting = false;
+    m_haveLibraryId = m_haveTracks = m_havePlaylists = false;
     m_text.clear();
     m_key.clear();
     m_track.reset();
     m_playlist.reset();
+    m_exportedIds.clear();
     m_byTrackId.clear();
     m_error.clear();
 
@@ -113,6 +115,8 @@ int LibraryXmlReader::parseFile(const std::string& path)
     m_key.clear();
     m_track.reset();
     m_playlist.reset();
+    // The Music playlist may have come before the tracks it lists.
+    exportItems();
     if (parsed == tidewell::ithost::SaxResult::Missing)
     {
         m_error = "cannot open " + path;
@@ -124,7 +128,7 @@ int LibraryXmlReader::parseFile(const std::string& path)
             m_error = "not well-formed";
         return -3;
     }
-    if (m_state != kDone)
+    if (m_state != kDone || !m_haveLibraryId || !m_haveTracks || !m_havePlaylists)
     {
         m_error = "no complete library (Tracks and Playlists)";
         return -4;
@@ -144,6 +148,26 @@ void LibraryXmlReader::characters(const char* text, size_t length)
         m_text.append(text, length);
 }
 
+void LibraryXmlReader::startLibraryValue(std::string_view name)
+{
+    // Only the first entry of each key counts, as a lookup by key would find it.
+    if (m_key == "Tracks" && name == "dict" && !m_haveTracks)
+    {
+        m_state = kInTracks;
+        m_containerDepth = m_depth;
+    }
+    else if (m_key == "Playlists" && name == "array" && !m_havePlaylists)
+    {
+        m_state = kInPlaylists;
+        m_containerDepth = m_depth;
+    }
+    else if (m_key == "Library Persistent ID")
+    {
+        m_haveLibraryId = true;
+    }
+    m_key.clear();
+}
+
 void LibraryXmlReader::startElement(std::string_view name)
 {
     ++m_depth;
@@ -151,18 +175,20 @@ void LibraryXmlReader::startElement(std::string_view name)
     m_collecting = false;
     switch (m_state)
     {
-    case kBeforeLibraryId:
-        m_collecting = name == "key";
-        break;
-    case kLibraryIdValue:
-        if (m_valueDepth == 0)
-            m_valueDepth = m_depth;
-        break;
-    case kWaitTracks:
+    case kBeforeLibrary:
         if (name == "dict")
         {
-            m_state = kInTracks;
-            m_containerDepth = m_depth;
+            m_state = kInLibrary;
+            m_libraryDepth = m_depth;
+        }
+        break;
+    case kInLibrary:
+        if (m_depth == m_libraryDepth + 1)
+        {
+            if (name == "key")
+                m_collecting = true;
+            else
+                startLibraryValue(name);
         }
         break;
     case kInTracks:
@@ -170,6 +196,7 @@ void LibraryXmlReader::startElement(std::string_view name)
         {
             m_state = kInTrack;
             m_itemDepth = m_depth;
+            m_track = std::make_unique<AttributeList>();
         }
         break;
     case kInTrack:
@@ -194,13 +221,6 @@ void LibraryXmlReader::startElement(std::string_view name)
             m_valueDepth = m_depth;
             m_valueIsScalar = !isContainer(name);
             m_collecting = m_valueIsScalar;
-        }
-        break;
-    case kWaitPlaylists:
-        if (name == "array")
-        {
-            m_state = kInPlaylists;
-            m_containerDepth = m_depth;
         }
         break;
     case kInPlaylists:
@@ -266,24 +286,21 @@ void LibraryXmlReader::endElement(std::string_view name)
 {
     switch (m_state)
     {
-    case kBeforeLibraryId:
-        if (name == "key" && m_text == "Library Persistent ID")
-        {
-            m_state = kLibraryIdValue;
-            m_valueDepth = 0;
-        }
-        break;
-    case kLibraryIdValue:
-        if (m_valueDepth == 0 || m_depth == m_valueDepth) // its value, or the dict around it, ended
-            m_state = kWaitTracks;
-        break;
-    case kWaitTracks:
-    case kWaitPlaylists:
+    case kBeforeLibrary:
     case kDone:
+        break;
+    case kInLibrary:
+        if (m_depth == m_libraryDepth + 1 && name == "key")
+            m_key = m_text;
+        else if (m_depth == m_libraryDepth)
+            m_state = kDone;
         break;
     case kInTracks:
         if (m_depth == m_containerDepth)
-            m_state = kWaitPlaylists;
+        {
+            m_haveTracks = true;
+            m_state = kInLibrary;
+        }
         break;
     case kInTrack:
         if (m_depth == m_itemDepth + 1 && name == "key")
@@ -313,7 +330,10 @@ void LibraryXmlReader::endElement(std::string_view name)
         break;
     case kInPlaylists:
         if (m_depth == m_containerDepth)
-            m_state = kDone;
+        {
+            m_havePlaylists = true;
+            m_state = kInLibrary;
+        }
         break;
     case kInPlaylist:
         if (m_depth == m_itemDepth + 1 && name == "key")
@@ -326,7 +346,7 @@ void LibraryXmlReader::endElement(std::string_view name)
         }
         else if (m_depth == m_itemDepth)
         {
-            m_playlist.reset();
+            completePlaylist();
             m_state = kInPlaylists;
         }
         break;
@@ -346,7 +366,7 @@ void LibraryXmlReader::endElement(std::string_view name)
         }
         else if (m_depth == m_itemDepth)
         {
-            m_playlist.reset();
+            completePlaylist();
             m_state = kInPlaylists;
         }
         break;
@@ -386,14 +406,13 @@ void LibraryXmlReader::endElement(std::string_view name)
 
 void LibraryXmlReader::storeTrackValue(const std::string& key, const std::string& value)
 {
+    if (!m_track)
+        return;
     if (key == "Track ID")
     {
-        m_track = std::make_unique<AttributeList>(); // a second Track ID starts the track afresh
         m_track->values[kAttrTrackId] = value;
         return;
     }
-    if (!m_track)
-        return; // values before the first Track ID are dropped
     for (const TrackKey& row : kTrackKeys)
     {
         if (key == row.plistKey)
@@ -409,8 +428,11 @@ void LibraryXmlReader::storeTrackValue(const std::string& key, const std::string
 
 void LibraryXmlReader::completeTrack()
 {
-    if (!m_track)
+    if (!m_track || !m_track->values[kAttrTrackId])
+    {
+        m_track.reset(); // a track without a Track ID is no track
         return;
+    }
     AttributeList& track = *m_track;
     const std::optional<std::string>& persistentId = track.values[kAttrPersistentId];
     if (persistentId && m_fetcher)
@@ -449,6 +471,7 @@ int LibraryXmlReader::handlePlaylistKey(std::string_view key, const std::string*
     if (key == "Distinguished Kind")
     {
         playlist.kind = value ? static_cast<int>(std::strtol(value->c_str(), nullptr, 10)) : 0;
+        playlist.kindGiven = true;
         return playlist.kind;
     }
     if (key == "Visible")
@@ -460,11 +483,30 @@ int LibraryXmlReader::handlePlaylistKey(std::string_view key, const std::string*
 
 void LibraryXmlReader::addPlaylistItem(const std::string& text)
 {
-    if (!m_playlist || m_playlist->kind != 4)
+    // A playlist known to be another than Music keeps no items; any other keeps them until its
+    // kind and visibility are known, at its end.
+    if (!m_playlist || (m_playlist->kindGiven && m_playlist->kind != 4))
         return;
-    const auto it = m_byTrackId.find(decimalValue(text));
-    if (it != m_byTrackId.end())
-        m_session.exported.push_back(it->second);
+    m_playlist->items.push_back(decimalValue(text));
+}
+
+void LibraryXmlReader::completePlaylist()
+{
+    if (m_playlist && m_playlist->kind == 4)
+        m_exportedIds.insert(m_exportedIds.end(), m_playlist->items.begin(), m_playlist->items.end());
+    m_playlist.reset();
+}
+
+void LibraryXmlReader::exportItems()
+{
+    m_session.exported.reserve(m_session.exported.size() + m_exportedIds.size());
+    for (const long long id : m_exportedIds)
+    {
+        const auto it = m_byTrackId.find(id);
+        if (it != m_byTrackId.end())
+            m_session.exported.push_back(it->second);
+    }
+    m_exportedIds.clear();
 }
 
 } // namespace lyrafon

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace lyrafon
 {
@@ -23,9 +24,13 @@ int FetchAttributeFromITunes(const char* persistentId, const char* plistKey, cha
 
 // Streams an iTunes library XML file (SAX, libxml2) into an AgentSession: one AttributeList per
 // track of the Tracks dictionary, and the items of the Music playlist (Distinguished Kind 4) as
-// the exported list. The reader follows the element depth, so values that are themselves dicts or
-// arrays, playlists in any key order and empty elements never shift it off the structure; a text
-// is judged blank only as a whole, after all its pieces arrived.
+// the exported list. A property list's dictionary keys have no order, so none is assumed at any
+// level: Tracks and Playlists may come in either order, a track's Track ID anywhere among its
+// keys, a playlist's kind and visibility after its items. A playlist's items are therefore held
+// (as Track IDs) until its dictionary ends, and the exported list is made from them once the
+// whole file was read. The reader follows the element depth, so values that are themselves dicts
+// or arrays and empty elements never shift it off the structure; a text is judged blank only as
+// a whole, after all its pieces arrived.
 //
 // One reader per parse, on the caller's thread. DTDs and the network are never loaded.
 class LibraryXmlReader : private tidewell::ithost::SaxHandler
@@ -37,18 +42,16 @@ public:
 
     enum State : int
     {
-        kBeforeLibraryId = 0,
-        kLibraryIdValue = 1,
-        kWaitTracks = 2,
+        kBeforeLibrary = 0, // before the root dictionary
+        kInLibrary = 1,     // between the root dictionary's entries
         kInTracks = 3,
         kInTrack = 4,
         kTrackValue = 5,
-        kWaitPlaylists = 6,
         kInPlaylists = 7,
         kInPlaylist = 8,
         kPlaylistValue = 9,
         kInItems = 11,
-        kDone = 13,
+        kDone = 13, // the root dictionary ended
         kSkipPlaylist = 14,
     };
 
@@ -57,8 +60,9 @@ public:
 
     LibraryXmlReader(AgentSession& session, Fetcher fetcher, StopCheck stopCheck = {});
 
-    // 0 parsed to the end of the Playlists array; -3 missing or not well-formed; -4 the file never
-    // reached the end of its Playlists array (not a library). What was read stays in the session.
+    // 0 parsed a whole library (its Library Persistent ID, Tracks dictionary and Playlists array);
+    // -3 missing or not well-formed; -4 any of the three missing or unfinished (not a library).
+    // What was read stays in the session.
     int parseFile(const std::string& path);
 
     State state() const { return m_state; }
@@ -75,30 +79,41 @@ private:
     {
         std::optional<std::string> name, persistentId;
         int kind = -1;
+        bool kindGiven = false;       // a Distinguished Kind was read
+        std::vector<long long> items; // Track IDs of its items, in order
     };
 
     void storeTrackValue(const std::string& key, const std::string& value);
     void completeTrack();
     int handlePlaylistKey(std::string_view key, const std::string* value);
     void addPlaylistItem(const std::string& text);
+    void completePlaylist();
+    void startLibraryValue(std::string_view name);
+    // The Music playlists' items, found in the tracks read: the exported list.
+    void exportItems();
 
     AgentSession& m_session;
     Fetcher m_fetcher;
     StopCheck m_stopCheck;
-    State m_state = kBeforeLibraryId;
+    State m_state = kBeforeLibrary;
     int m_depth = 0;          // depth of the element being read (root plist = 1)
-    int m_containerDepth = 0; // Tracks dict, then Playlists array
+    int m_libraryDepth = 0;   // the root dictionary
+    int m_containerDepth = 0; // Tracks dict or Playlists array
     int m_itemDepth = 0;      // current track dict / playlist dict
     int m_valueDepth = 0;     // the value element being read, 0 before it started
     int m_itemsDepth = 0;     // the Playlist Items array
     bool m_valueIsScalar = false;
     bool m_itemKeyIsTrackId = false;
     bool m_collecting = false;
-    std::string m_text; // the current leaf's whole text
+    bool m_haveLibraryId = false;
+    bool m_haveTracks = false;    // the Tracks dictionary ended
+    bool m_havePlaylists = false; // the Playlists array ended
+    std::string m_text;           // the current leaf's whole text
     std::string m_key;
     std::string m_valueName;
-    std::unique_ptr<AttributeList> m_track;            // the track being read, from its Track ID on
+    std::unique_ptr<AttributeList> m_track;            // the track being read
     std::unique_ptr<PlaylistInfo> m_playlist;          // the playlist being read
+    std::vector<long long> m_exportedIds;              // items of the Music playlists read so far
     std::unordered_map<long long, size_t> m_byTrackId; // Track ID -> index in session.tracks
     std::string m_error;
 };

@@ -4,6 +4,8 @@
 #include <functional>
 #include <system_error>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 bool isRegularFile(const char* path)
@@ -17,6 +19,18 @@ bool isRegularFile(const char* path)
 bool isRegularFile(const std::string& path)
 {
     return isRegularFile(path.c_str());
+}
+
+bool isMissingFile(const char* path)
+{
+    if (!path || !*path)
+        return false;
+    struct stat info
+    {
+    };
+    if (::stat(path, &info) == 0)
+        return !S_ISREG(info.st_mode);
+    return errno == ENOENT || errno == ENOTDIR;
 }
 
 std::string normalPathSpelling(const std::string& path)

@@ -11,6 +11,11 @@
 bool isRegularFile(const char* path);
 bool isRegularFile(const std::string& path);
 
+// Whether a path is known to name no file: nothing is there (or a link leads nowhere), or what is
+// there is no regular file. A path that is empty, or that cannot be looked at (a folder on the way
+// that may not be searched, a failing disk), is not known to be missing: its file may well exist.
+bool isMissingFile(const char* path);
+
 // What a path reaches, to tell whether two paths name one file. A path that reaches something is
 // its device and inode after every link, so a linked folder, a symbolic link, a second hard link
 // and any spelling ("a//x", "a/./x", "a/../a/x") all name the same file. A path that reaches

@@ -113,6 +113,13 @@ def qt_thread(block, thread):
     return bool(found) and found.group(1) in QT_THREADS
 
 
+def thread_name(block, thread):
+    """The name the report gives the thread ('thread T12'), as the system keeps it (15 characters at
+    most), or None."""
+    found = re.search(rf"\n  Thread {thread[len('thread '):]} '([^']*)'", block) if thread else None
+    return found.group(1) if found else None
+
+
 def finished(block, thread):
     """Whether the report names the thread ('thread T12') as finished."""
     return bool(re.search(rf"\n  Thread {thread[len('thread '):]} .*\(tid=\d+, finished\)", block))
@@ -162,6 +169,16 @@ def through_qt(block, root):
     if (re.search(r"#0 pthread_(mutex|cond)_destroy .*\n\s+#1 QWaitCondition::~QWaitCondition\(\) \S+ \(libQt6Core",
                   later)
             and re.match(r"  Previous atomic read of .*\n\s+\[failed to restore the stack\]", earlier)):
+        return "Qt's own lock"
+    # A thread's own end condition (QThread waits on it), taken down by the destructor of our
+    # thread class after its wait() against the wake with which Qt ended that very thread, Qt
+    # naming the thread after the class: Qt's wait() saw the end under Qt's own lock. The stack
+    # the sanitizer restores of an ended thread may keep frames of its run() under Qt's wake.
+    ended = re.search(r"#0 pthread_(?:mutex|cond)_destroy .*\n\s+#1 QWaitCondition::~QWaitCondition\(\) \S+ "
+                      r"\(libQt6Core.*\n\s+#2 (?:\w+::)*(\w+)::~\1\(\) ", later)
+    if (ended and thread_name(block, accessor(earlier)) == ended.group(1)[:15]
+            and re.match(r"  Previous .*\n\s+#0 pthread_(mutex|cond)_\w+ .*\n\s+#1 QWaitCondition::wakeAll\(\) \S+ "
+                         r"\(libQt6Core", earlier)):
         return "Qt's own lock"
     # A lock Qt makes inside itself on first use (a read-write lock's inner mutex) and publishes
     # with an atomic of its own the sanitizer does not see: made by Qt's code, then taken by Qt's.

@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <utility>
+
 namespace tidewell::test
 {
 
@@ -27,85 +30,135 @@ std::string xmlEscape(const std::string& text)
 namespace
 {
 
-void stringKey(std::string& out, const char* key, const std::string& value)
+// A dictionary's entries as written, each its key and its whole line(s).
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+void stringKey(Entries& out, const char* key, const std::string& value)
 {
     if (!value.empty())
-        out += std::string("\t\t\t<key>") + key + "</key><string>" + xmlEscape(value) + "</string>\n";
+        out.emplace_back(key, std::string("\t\t\t<key>") + key + "</key><string>" + xmlEscape(value) +
+                                  "</string>\n");
 }
 
-void integerKey(std::string& out, const char* key, int64_t value)
+void integerKey(Entries& out, const char* key, int64_t value)
 {
     if (value != 0)
-        out += std::string("\t\t\t<key>") + key + "</key><integer>" + std::to_string(value) + "</integer>\n";
+        out.emplace_back(key, std::string("\t\t\t<key>") + key + "</key><integer>" + std::to_string(value) +
+                                  "</integer>\n");
+}
+
+// Raw entries, one a line, keyed by their first key.
+void rawEntries(Entries& out, const std::string& xml)
+{
+    size_t from = 0;
+    while (from < xml.size())
+    {
+        size_t end = xml.find('\n', from);
+        end = end == std::string::npos ? xml.size() : end + 1;
+        const std::string line = xml.substr(from, end - from);
+        const size_t key = line.find("<key>");
+        const size_t keyEnd = line.find("</key>");
+        out.emplace_back(key == std::string::npos || keyEnd == std::string::npos
+                             ? std::string()
+                             : line.substr(key + 5, keyEnd - key - 5),
+                         line);
+        from = end;
+    }
+}
+
+std::string dictBody(Entries entries, KeyOrder order)
+{
+    if (order == KeyOrder::Sorted)
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string out;
+    for (const auto& entry : entries)
+        out += entry.second;
+    return out;
 }
 
 } // namespace
 
 std::string libraryXml(const std::vector<LibraryTrack>& tracks, const std::vector<LibraryPlaylist>& playlists,
-                       const std::string& extraHeadXml)
+                       const std::string& extraHeadXml, KeyOrder order)
 {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
-                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-                      "<plist version=\"1.0\">\n<dict>\n"
-                      "\t<key>Major Version</key><integer>1</integer>\n"
-                      "\t<key>Minor Version</key><integer>1</integer>\n"
-                      "\t<key>Application Version</key><string>12.9.5.5</string>\n"
-                      "\t<key>Show Content Ratings</key><true/>\n" +
-                      extraHeadXml +
-                      "\t<key>Library Persistent ID</key><string>0123456789ABCDEF</string>\n"
-                      "\t<key>Tracks</key>\n\t<dict>\n";
+    Entries trackEntries;
     for (const LibraryTrack& t : tracks)
     {
-        out += "\t\t<key>" + std::to_string(t.trackId) + "</key>\n\t\t<dict>\n";
-        out += "\t\t\t<key>Track ID</key><integer>" + std::to_string(t.trackId) + "</integer>\n";
-        stringKey(out, "Name", t.name);
-        stringKey(out, "Artist", t.artist);
-        stringKey(out, "Album", t.album);
-        stringKey(out, "Genre", t.genre);
-        stringKey(out, "Kind", "MPEG audio file");
-        integerKey(out, "Size", t.size);
-        integerKey(out, "Total Time", t.totalTime);
-        integerKey(out, "Year", t.year);
-        integerKey(out, "Bit Rate", t.bitRate);
-        stringKey(out, "Persistent ID", t.persistentId);
-        stringKey(out, "Track Type", "File");
-        stringKey(out, "Location", t.location);
+        Entries keys;
+        keys.emplace_back("Track ID",
+                          "\t\t\t<key>Track ID</key><integer>" + std::to_string(t.trackId) + "</integer>\n");
+        stringKey(keys, "Name", t.name);
+        stringKey(keys, "Artist", t.artist);
+        stringKey(keys, "Album", t.album);
+        stringKey(keys, "Genre", t.genre);
+        stringKey(keys, "Kind", "MPEG audio file");
+        integerKey(keys, "Size", t.size);
+        integerKey(keys, "Total Time", t.totalTime);
+        integerKey(keys, "Year", t.year);
+        integerKey(keys, "Bit Rate", t.bitRate);
+        stringKey(keys, "Persistent ID", t.persistentId);
+        stringKey(keys, "Track Type", "File");
+        stringKey(keys, "Location", t.location);
         noteLibraryEntry(t.location);
-        out += t.extraXml;
-        out += "\t\t</dict>\n";
+        rawEntries(keys, t.extraXml);
+        const std::string id = std::to_string(t.trackId);
+        trackEntries.emplace_back(id, "\t\t<key>" + id + "</key>\n\t\t<dict>\n" +
+                                          dictBody(std::move(keys), order) + "\t\t</dict>\n");
     }
-    out += "\t</dict>\n\t<key>Playlists</key>\n\t<array>\n";
+    std::string playlistsXml;
     for (const LibraryPlaylist& p : playlists)
     {
-        out += "\t\t<dict>\n";
-        out += "\t\t\t<key>Name</key><string>" + xmlEscape(p.name) + "</string>\n";
+        Entries keys;
+        keys.emplace_back("Name", "\t\t\t<key>Name</key><string>" + xmlEscape(p.name) + "</string>\n");
         if (p.master)
-            out += "\t\t\t<key>Master</key><true/>\n";
-        out +=
-            "\t\t\t<key>Playlist ID</key><integer>" + std::to_string(1000 + p.items.size()) + "</integer>\n";
-        out += "\t\t\t<key>Playlist Persistent ID</key><string>" + p.persistentId + "</string>\n";
+            keys.emplace_back("Master", "\t\t\t<key>Master</key><true/>\n");
+        keys.emplace_back("Playlist ID", "\t\t\t<key>Playlist ID</key><integer>" +
+                                             std::to_string(1000 + p.items.size()) + "</integer>\n");
+        keys.emplace_back("Playlist Persistent ID",
+                          "\t\t\t<key>Playlist Persistent ID</key><string>" + p.persistentId + "</string>\n");
         if (p.visibleFalse)
-            out += "\t\t\t<key>Visible</key><false/>\n";
+            keys.emplace_back("Visible", "\t\t\t<key>Visible</key><false/>\n");
         if (p.distinguishedKind >= 0)
-            out += "\t\t\t<key>Distinguished Kind</key><integer>" + std::to_string(p.distinguishedKind) +
-                   "</integer>\n";
-        out += p.extraXml;
+            keys.emplace_back("Distinguished Kind", "\t\t\t<key>Distinguished Kind</key><integer>" +
+                                                        std::to_string(p.distinguishedKind) + "</integer>\n");
+        rawEntries(keys, p.extraXml);
         if (p.allItems)
-            out += "\t\t\t<key>All Items</key><true/>\n";
+            keys.emplace_back("All Items", "\t\t\t<key>All Items</key><true/>\n");
         if (!p.items.empty())
         {
-            out += "\t\t\t<key>Playlist Items</key>\n\t\t\t<array>\n";
+            std::string items = "\t\t\t<key>Playlist Items</key>\n\t\t\t<array>\n";
             for (int id : p.items)
-                out += "\t\t\t\t<dict>\n\t\t\t\t\t<key>Track ID</key><integer>" + std::to_string(id) +
-                       "</integer>\n\t\t\t\t</dict>\n";
-            out += "\t\t\t</array>\n";
+                items += "\t\t\t\t<dict>\n\t\t\t\t\t<key>Track ID</key><integer>" + std::to_string(id) +
+                         "</integer>\n\t\t\t\t</dict>\n";
+            keys.emplace_back("Playlist Items", items + "\t\t\t</array>\n");
         }
-        out += "\t\t</dict>\n";
+        playlistsXml += "\t\t<dict>\n" + dictBody(std::move(keys), order) + "\t\t</dict>\n";
     }
-    out += "\t</array>\n\t<key>Music "
-           "Folder</key><string>file://localhost/home/u/Music/</string>\n</dict>\n</plist>\n";
-    return out;
+
+    Entries root = {{"Major Version", "\t<key>Major Version</key><integer>1</integer>\n"},
+                    {"Minor Version", "\t<key>Minor Version</key><integer>1</integer>\n"},
+                    {"Application Version", "\t<key>Application Version</key><string>12.9.5.5</string>\n"},
+                    {"Show Content Ratings", "\t<key>Show Content Ratings</key><true/>\n"}};
+    rawEntries(root, extraHeadXml);
+    root.emplace_back("Library Persistent ID",
+                      "\t<key>Library Persistent ID</key><string>0123456789ABCDEF</string>\n");
+    std::pair<std::string, std::string> tracksEntry{"Tracks", "\t<key>Tracks</key>\n\t<dict>\n" +
+                                                                  dictBody(std::move(trackEntries), order) +
+                                                                  "\t</dict>\n"};
+    std::pair<std::string, std::string> playlistsEntry{"Playlists", "\t<key>Playlists</key>\n\t<array>\n" +
+                                                                        playlistsXml + "\t</array>\n"};
+    if (order == KeyOrder::PlaylistsFirst)
+        std::swap(tracksEntry, playlistsEntry);
+    root.push_back(std::move(tracksEntry));
+    root.push_back(std::move(playlistsEntry));
+    root.emplace_back("Music Folder",
+                      "\t<key>Music Folder</key><string>file://localhost/home/u/Music/</string>\n");
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n<dict>\n" +
+           dictBody(std::move(root), order) + "</dict>\n</plist>\n";
 }
 
 std::vector<LibraryPlaylist> standardPlaylists(const std::vector<LibraryTrack>& tracks)

@@ -38,9 +38,18 @@ struct LibraryPlaylist
     std::string extraXml;   // raw keys written before "All Items"
 };
 
-// A library plist in the layout iTunes writes: header keys, Tracks, Playlists, Music Folder.
+// The order a library's dictionary keys are written in; a property list gives them none.
+enum class KeyOrder
+{
+    ITunes,         // iTunes' own: header keys, Tracks, Playlists, Music Folder; Track ID first
+    PlaylistsFirst, // iTunes' own, but Playlists before Tracks
+    Sorted,         // every dictionary's keys sorted, as Python's plistlib writes them
+};
+
+// A library plist in the layout iTunes writes: header keys, Tracks, Playlists, Music Folder. The
+// raw extra texts hold one entry a line, so that a sorted library sorts them too.
 std::string libraryXml(const std::vector<LibraryTrack>& tracks, const std::vector<LibraryPlaylist>& playlists,
-                       const std::string& extraHeadXml = {});
+                       const std::string& extraHeadXml = {}, KeyOrder order = KeyOrder::ITunes);
 // The usual pair: a hidden master library playlist and the Music playlist (kind 4), both with
 // every track in order.
 std::vector<LibraryPlaylist> standardPlaylists(const std::vector<LibraryTrack>& tracks);

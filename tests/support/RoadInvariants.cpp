@@ -229,7 +229,9 @@ void CheckLibrary(const QString& library, const QSet<QByteArray>& missing, QStri
     if (!file.open(QIODevice::ReadOnly))
         return; // a road that never had a library, or removed it
     const QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression track(QStringLiteral("<key>Track ID</key>.*?</dict>"),
+    // A track's dictionary, its keys in any order: a dictionary holding none (a track's values
+    // are flat; a playlist item's dictionary names no Location).
+    static const QRegularExpression track(QStringLiteral("<dict>(?:(?!</?dict>).)*</dict>"),
                                           QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression id(
         QStringLiteral("<key>Persistent ID</key>\\s*<string>([^<]*)</string>"));

@@ -327,11 +327,22 @@ TEST_F(ApplyTest, ACopyNamedByItsBytesComesBackIntoItsFolderMadeAgain)
 TEST_F(ApplyTest, RemovingATrackOfTheITunesLibraryDeletesItsEntryOnly)
 {
     Load(RunModeITunes, false);
-    // A normal run hands its own track objects in, with the scan flag clear.
+    // A normal run hands its own track objects in, with the scan flag clear. A song taken for
+    // missing whose file is there, or whose Location is not known, keeps its entry.
     CMusicObj* obj = manager->MusicAt(1);
+    EXPECT_EQ(manager->ApplyiTunesMusicInfo(obj, MF_FileMissing, 0), -1);
+    EXPECT_TRUE(InITunes(obj->CurrentInfo().PersistentID));
+    MusicInfo* unread = nullptr;
+    ASSERT_EQ(manager->MusicAt(2)->GetCurrentInfo(&unread), 0);
+    unread->Location.clear();
+    EXPECT_EQ(manager->ApplyiTunesMusicInfo(manager->MusicAt(2), MF_FileMissing, 0), -1);
+    EXPECT_TRUE(InITunes(unread->PersistentID));
+    // Once the file is gone, only the entry goes: the file is not looked for elsewhere.
+    const QString moved = h.home.path() + "/moved.mp3";
+    ASSERT_TRUE(QFile::rename(files[1], moved));
     ASSERT_EQ(manager->ApplyiTunesMusicInfo(obj, MF_FileMissing, 0), 0);
     EXPECT_FALSE(InITunes(obj->CurrentInfo().PersistentID));
-    EXPECT_TRUE(QFileInfo::exists(files[1]));
+    EXPECT_TRUE(QFileInfo::exists(moved));
     EXPECT_FALSE(QFileInfo::exists(dayFolder + "/song.mp3"));
 }
 

@@ -136,6 +136,49 @@ TEST_F(ITunesImportTest, ImportsTheLibraryWithTwelveAttributesInOneTransaction)
     EXPECT_TRUE(QFileInfo(art).size() > 0);
 }
 
+// A library whose every dictionary has its keys sorted, as Python's plistlib writes one, with an
+// entry that names no file: the import reads each entry whole, the analysis finds the one song
+// whose file is gone, and Apply removes that entry alone.
+TEST_F(ITunesImportTest, SortedLibraryLosesOnlyTheEntryWhoseFileIsGone)
+{
+    XmlTrack noFile = tracks[0];
+    noFile.trackId = 299;
+    noFile.persistentId = "00A1B2C3D4E5F699";
+    noFile.location.clear();
+    tracks.push_back(noFile);
+    ASSERT_TRUE(WriteLibraryXml(xmlPath, tracks, tidewell::test::KeyOrder::Sorted));
+    auto manager = h.MakeManager();
+    import(*manager, RunModeITunes, h.dbPath);
+    ASSERT_EQ(manager->GetMusicCount(nullptr, nullptr), 5);
+    Recorder analysis;
+    const MusicCallback cb = analysis.Make(RunStateAnalysis);
+    ASSERT_EQ(manager->AnalyzeMusicList(&cb, MF_FileMissing | MF_Artist), 0);
+    ASSERT_TRUE(analysis.WaitForFinal());
+    manager->WaitForSavePass();
+
+    std::vector<CMusicObj*> missing;
+    for (int i = 0; i < manager->GetMusicCount(nullptr, nullptr); ++i)
+    {
+        CMusicObj* obj = nullptr;
+        int absence = 0;
+        ASSERT_EQ(manager->GetMusicObj(i, &obj, &absence, nullptr, nullptr), 0);
+        if (absence & MF_FileMissing)
+            missing.push_back(obj);
+    }
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0]->CurrentInfo().PersistentID, tracks[3].persistentId);
+    EXPECT_EQ(missing[0]->CurrentInfo().Name, tracks[3].name);
+    for (CMusicObj* obj : missing)
+        EXPECT_EQ(manager->ApplyiTunesMusicInfo(obj, MF_FileMissing, 0), 0);
+    QFile file(xmlPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    for (size_t i = 0; i < tracks.size(); ++i)
+        EXPECT_EQ(xml.contains(tracks[i].persistentId.toUtf8()), i != 3) << i;
+    for (const QString& song : files)
+        EXPECT_TRUE(QFileInfo::exists(song));
+}
+
 TEST_F(ITunesImportTest, DuplicateScanOfTheLibraryDoesNotAskForArtwork)
 {
     auto manager = h.MakeManager();

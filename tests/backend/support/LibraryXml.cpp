@@ -8,7 +8,7 @@
 namespace manager_test
 {
 
-bool WriteLibraryXml(const QString& path, const std::vector<XmlTrack>& tracks)
+bool WriteLibraryXml(const QString& path, const std::vector<XmlTrack>& tracks, tidewell::test::KeyOrder order)
 {
     std::vector<tidewell::test::LibraryTrack> library;
     library.reserve(tracks.size());
@@ -31,7 +31,8 @@ bool WriteLibraryXml(const QString& path, const std::vector<XmlTrack>& tracks)
                 QUrl::toPercentEncoding(tidewell::test::spellPath(t.location, t.spelling), "/").toStdString();
         library.push_back(std::move(track));
     }
-    const std::string text = tidewell::test::libraryXml(library, tidewell::test::standardPlaylists(library));
+    const std::string text =
+        tidewell::test::libraryXml(library, tidewell::test::standardPlaylists(library), {}, order);
     // Written whole or not at all: the agent under test may be reading the previous version.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

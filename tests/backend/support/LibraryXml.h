@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ITunesLibraryXml.h"
 #include "RoadInvariants.h"
 
 #include <QString>
@@ -23,8 +24,9 @@ struct XmlTrack
     tidewell::test::Spelling spelling = tidewell::test::Spelling::Plain; // how the URL spells it
 };
 
-// Writes an iTunes library XML file whose Music playlist lists every track, in the order given.
-// Track IDs must ascend. True when the file was written.
-bool WriteLibraryXml(const QString& path, const std::vector<XmlTrack>& tracks);
+// Writes an iTunes library XML file whose Music playlist lists every track, in the order given,
+// its keys in `order`. Track IDs must ascend. True when the file was written.
+bool WriteLibraryXml(const QString& path, const std::vector<XmlTrack>& tracks,
+                     tidewell::test::KeyOrder order = tidewell::test::KeyOrder::ITunes);
 
 } // namespace manager_test

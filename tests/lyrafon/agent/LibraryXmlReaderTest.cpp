@@ -111,6 +111,34 @@ TEST(LibraryXmlReader, TracksInAnyFileOrderAreFound)
         EXPECT_EQ(p.attr(static_cast<int>(i), "TrackID"), std::to_string(items[i]));
 }
 
+TEST(LibraryXmlReader, KeysInAnyOrderReadTheSame)
+{
+    // Track IDs whose texts sort apart from their numbers, a Location asked of iTunes, a nested
+    // Track ID, a hidden Music playlist whose Visible key may follow its items.
+    std::vector<LibraryTrack> tracks = {track(9, "nine"), track(10, "ten"), track(100, "hundred")};
+    tracks[1].location.clear();
+    tracks[2].extraXml = "\t\t\t<key>Nested</key><dict><key>Track ID</key><integer>9</integer></dict>\n";
+    LibraryPlaylist hidden{"Hidden", "EEEEEEEEEEEEEEE1", 4, false, true, true, {9, 9}, {}};
+    const auto read = [&](KeyOrder order)
+    {
+        return parse(libraryXml(tracks, {hidden, music({100, 9, 10, 9})}, {}, order),
+                     {{{tracks[1].persistentId, "Location"}, "/from/itunes.mp3"}});
+    };
+    const Parsed inOrder = read(KeyOrder::ITunes);
+    ASSERT_EQ(inOrder.session.trackCount(), 4);
+    EXPECT_EQ(inOrder.attr(2, "Location"), "/from/itunes.mp3");
+    for (const KeyOrder order : {KeyOrder::PlaylistsFirst, KeyOrder::Sorted})
+    {
+        const Parsed other = read(order);
+        ASSERT_EQ(other.result, 0);
+        ASSERT_EQ(other.session.trackCount(), 4);
+        for (int i = 0; i < 4 * kAttributeCount; ++i)
+            EXPECT_EQ(other.attr(i / kAttributeCount, AttributeName(i % kAttributeCount)),
+                      inOrder.attr(i / kAttributeCount, AttributeName(i % kAttributeCount)));
+        EXPECT_EQ(other.asked, inOrder.asked);
+    }
+}
+
 TEST(LibraryXmlReader, TextInPiecesArrivesWhole)
 {
     // libxml2 hands each character reference over as its own piece; the blank one between two

@@ -472,6 +472,33 @@ TEST(ITunesLibraryIndex, AnswersAndSavesAsTheWholeTree)
     EXPECT_EQ(indexed.trackIds(), whole.trackIds());
 }
 
+// Keys in any order (Playlists before Tracks, every dictionary's keys sorted) answer as in iTunes'
+// order, read whole or by the tracks alone, and take a removal and its restore alike.
+TEST(ITunesLibraryKeyOrder, EveryOrderAnswersAlike)
+{
+    TempHome home;
+    AudioLibrary lib;
+    for (const KeyOrder order : {KeyOrder::PlaylistsFirst, KeyOrder::Sorted})
+    {
+        ASSERT_TRUE(makeAudioLibrary(home, 2, lib, {}, order));
+        std::shared_ptr<ITunesLibrary> library;
+        for (const auto load : {ITunesLibrary::Load::OnFirstNeed, ITunesLibrary::Load::Now})
+        {
+            ASSERT_EQ(ITunesLibrary::open(lib.libraryPath.toStdString(), library, nullptr, load), kOk);
+            std::string file;
+            EXPECT_EQ(library->filePath(parsePersistentIdText(lib.tracks[1].persistentId), file), kOk);
+            EXPECT_EQ(file, lib.files[1].toStdString());
+        }
+        const uint64_t id = parsePersistentIdText(lib.tracks[0].persistentId);
+        bool added = false;
+        uint64_t back = 0;
+        ASSERT_EQ(library->remove(id), kOk);
+        ASSERT_EQ(library->addFile(lib.files[0].toStdString(), added, back), kOk);
+        EXPECT_EQ(back, id);
+        EXPECT_EQ(playlistItems(readLibrary(lib.libraryPath), "Music"), (std::vector<int64_t>{100, 102}));
+    }
+}
+
 // Every removal stays restorable however many there were: after thousands removed in one batch,
 // the first of them comes back as itself, from the store a library opened afresh reads.
 TEST(ITunesLibraryRemovals, TheFirstOfThousandsComesBackAsItself)

@@ -20,7 +20,8 @@ std::string fileUrl(const QString& path)
     return ithost::pathToLocationUrl(path.toStdString());
 }
 
-bool makeAudioLibrary(const TempHome& home, int count, AudioLibrary& out, const std::vector<int>& artworkOn)
+bool makeAudioLibrary(const TempHome& home, int count, AudioLibrary& out, const std::vector<int>& artworkOn,
+                      KeyOrder order)
 {
     out = {};
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
@@ -58,7 +59,7 @@ bool makeAudioLibrary(const TempHome& home, int count, AudioLibrary& out, const 
         out.tracks.push_back(t);
         out.files.push_back(path);
     }
-    return writeTextFile(out.libraryPath, libraryXml(out.tracks, standardPlaylists(out.tracks)));
+    return writeTextFile(out.libraryPath, libraryXml(out.tracks, standardPlaylists(out.tracks), {}, order));
 }
 
 } // namespace tidewell::test

@@ -25,8 +25,9 @@ struct AudioLibrary
 };
 
 // Track i gets Track ID 100 + 2 i, persistent ID 00000000ABCD00ii and the title "Song i".
-// `artworkOn` lists the tracks encoded with a picture. False when a file cannot be made.
+// `artworkOn` lists the tracks encoded with a picture; `order` is the order of the library's keys.
+// False when a file cannot be made.
 bool makeAudioLibrary(const TempHome& home, int count, AudioLibrary& out,
-                      const std::vector<int>& artworkOn = {});
+                      const std::vector<int>& artworkOn = {}, KeyOrder order = KeyOrder::ITunes);
 
 } // namespace tidewell::test

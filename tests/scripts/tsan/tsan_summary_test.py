@@ -103,5 +103,21 @@ class QtOwnLocks(unittest.TestCase):
         self.assertEqual(rules, {"Qt's own lock": 2})
 
 
+
+class QtThreadEnd(unittest.TestCase):
+    def test_a_threads_own_end_condition_is_qt_s_lock_and_ours_stay_ours(self):
+        # qt-thread-end/report.qt-thread-end: a bug report's thread taken down after its wait(), its
+        # end condition against Qt's wake at that thread's end, recorded from the suite; the same
+        # with the ended thread's stack restored with its run() under the wake, both stacks
+        # present. Written beside them: that wake by a thread the class does not name, and a
+        # condition of ours taken down under a worker waiting on it (recorded): both stay ours.
+        ours, _, rules, _ = summarize.summarize(str(HERE / "qt-thread-end"), str(ROOT))
+        self.assertEqual(rules, {"Qt's own lock": 2})
+        self.assertEqual({frozenset(frames(key)) for key in ours},
+                         {frozenset({"BugreportThread::run() BugreportThread.cpp:78",
+                                     "BugreportThread::~BugreportThread() BugreportThread.cpp:25"}),
+                          frozenset({"CClearTrashThread::run() ClearTrashThread.cpp:95",
+                                     "CDuplicate::~CDuplicate() Duplicate.cpp:167"})})
+
 if __name__ == "__main__":
     unittest.main()
