@@ -161,8 +161,9 @@ CDuplicate::CDuplicate(int mediaHandle, CMusicLink* link, QWidget* parent)
 CDuplicate::~CDuplicate()
 {
     m_pClearThread->SetStopFlag();
-    while (m_pClearThread->isRunning())
-        m_pClearThread->wait(50);
+    // wait() also after a run that has already ended: it takes the thread's own lock once more, so
+    // its child object is freed only after the finished thread let go of it.
+    m_pClearThread->wait();
     ClearView();
 }
 
