@@ -216,7 +216,9 @@ public slots:
     void HideProcessing();
 
     // The result screens.
-    void Fixall();
+    void Fixall() { RunFixAll(false); }
+    // continued: the pass a run that ended unexpectedly left goes on (CAnalyReport::StartPull).
+    void RunFixAll(bool continued);
     void StartFixAll(const QString& text, const QString& text2, int code, int value);
     void ReportFixInfo(int remaining, int progress);
     void AddFixMissNum(int n);

@@ -49,7 +49,7 @@ int ProgressFloor(const QProgressBar* bar)
 
 // ---- Fix, apply and Home ---------------------------------------------------------------------
 
-void CMainUI::Fixall()
+void CMainUI::RunFixAll(bool continued)
 {
     // The run hides the editor: what it holds is saved to its song first, not dropped. First of
     // all, as the save may end a fix of its own and set the page's end look. A refused save (a
@@ -73,7 +73,7 @@ void CMainUI::Fixall()
     m_pReport->SetRunState(EFixRunState::Running);
     m_pActionStack->setCurrentIndex(ActionPause);
     m_pReport->StopPlay();
-    m_pReport->StartPull();
+    m_pReport->StartPull(false, continued);
 }
 
 void CMainUI::StartFixAll(const QString& text, const QString& text2, int code, int value)

@@ -507,7 +507,7 @@ void CMainUI::UpdataReport()
                     {
                         if (generation == RunGeneration() && !m_bStopRequest &&
                             m_pActionStack->currentIndex() == ActionApply)
-                            Fixall();
+                            RunFixAll(true);
                     },
                     Qt::QueuedConnection);
         }

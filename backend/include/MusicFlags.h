@@ -9,6 +9,10 @@ enum EMusicFlag : uint32_t
     MF_MatchHigh = 0x10,
     MF_MatchMedium = 0x20,
     MF_MatchLow = 0x40,
+    // In a track's State word only: the recognition service answered about the song (found or not)
+    // in the fix pass under way, kept with the answer in one commit. A pass continued after the
+    // program ended asks only the songs without it; a pass the user starts clears it first.
+    MF_ServiceAnswered = 0x80,
     // In a track's State word only: the song is among the Unrecognized Songs (a fix pass found no
     // answer for it). A saved or interrupted result lists it there again.
     MF_Unrecognized = 0x100,
