@@ -188,6 +188,9 @@ void CReportApply::WriteSongFixes(ApplyRun& run, int replaceMask)
             break;
         }
         const int written = m_host.ApplyLink()->ApplyMusicFixes(i, replaceMask);
+        // A kill after this leaves the song marked as written: Continue writes only what is left.
+        if (written != 0)
+            SaveWrittenSoFar();
         if (written == WriteLibraryNotSaved)
         {
             // The song's file has it; the library file did not take it, so the fix stays to apply.
@@ -215,10 +218,26 @@ void CReportApply::RemoveMissingSongs(ApplyRun& run, const QVector<CMusicObj*>& 
             break;
         }
         if (m_host.ApplyLink()->ApplyiTunesMusicInfo(track, MF_FileMissing) < 0)
+        {
             NoteApplyFailure(run, run.missingNotRemoved, track);
-        else
-            run.removed.append(track);
+            continue;
+        }
+        run.removed.append(track);
+        // Kept with the song at once (the rows learn it later): a continued apply does not ask
+        // the library to remove an entry that is gone already.
+        CMusicLink* link = m_host.ApplyLink();
+        if (const int state = link->GetMusicState(track);
+            state >= 0 && link->SetMusicState(track, state | MF_RemovalApplied) == 0)
+            SaveWrittenSoFar();
     }
+}
+
+void CReportApply::SaveWrittenSoFar()
+{
+    CMusicLink* link = m_host.ApplyLink();
+    if (link->SetTransaction(true) != 0)
+        WriteUILog(QStringLiteral("AppleiTunes: the songs written so far could not be saved yet"));
+    link->SetTransaction(false);
 }
 
 void CReportApply::PostRemovedMissingRows(const QVector<CMusicObj*>& removed)
