@@ -1,6 +1,7 @@
 #include "DatabaseCopy.h"
 
 #include "AtomicFileEdit.h"
+#include "DurableStep.h"
 #include "MusicManageTypes.h"
 #include "NativePath.h"
 #include "RecycleBin.h"
@@ -36,6 +37,10 @@ struct DbCloser
 using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
 
 constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// Pages a backup copies under one read lock of the source: a writer elsewhere waits for one
+// piece at a time, never for the whole copy.
+constexpr int kBackupPagesPerStep = 64;
 
 // Whether two paths reach one file (a link, a second hard link, another spelling).
 bool SameFile(const QString& a, const QString& b)
@@ -80,8 +85,12 @@ bool PlaceCopy(const QString& copy, const CopyTarget& target)
     if (target.mode && ::chmod(PathToNative(copy).constData(), *target.mode) != 0)
         return false;
     for (const char* suffix : kJournalSuffixes)
-        QFile::remove(target.path + QLatin1String(suffix));
-    return std::rename(PathToNative(copy).constData(), PathToNative(target.path).constData()) == 0;
+        if (QFile::remove(target.path + QLatin1String(suffix)))
+            NoteDurableStep("database copy: journal of the target removed");
+    if (std::rename(PathToNative(copy).constData(), PathToNative(target.path).constData()) != 0)
+        return false;
+    NoteDurableStep("database copy: renamed over the target");
+    return true;
 }
 
 // Opening upgrades a table of 14 or 18 columns (the older generations) by adding the columns the
@@ -387,17 +396,33 @@ int BackupDatabaseFile(const QString& source, const QString& target)
     if (sqlite3_backup* backup = sqlite3_backup_init(dst.get(), "main", src.get(), "main"))
     {
         // A writer elsewhere may hold its lock for a while: retry for up to about 30 seconds.
-        for (int attempt = 0; attempt < 600; ++attempt)
+        // A write between two pieces starts the copy again; after that the rest goes in one
+        // piece, so a busy writer cannot keep the copy from ending.
+        int pages = kBackupPagesPerStep;
+        int remaining = -1;
+        for (int attempt = 0; attempt < 600;)
         {
-            rc = sqlite3_backup_step(backup, -1);
-            if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            rc = sqlite3_backup_step(backup, pages);
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            {
+                ++attempt;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                continue;
+            }
+            if (rc != SQLITE_OK)
                 break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            NoteDurableStep("database copy: pages written");
+            const int left = sqlite3_backup_remaining(backup);
+            if (remaining >= 0 && left >= remaining)
+                pages = -1;
+            remaining = left;
         }
         sqlite3_backup_finish(backup);
     }
     if (rc == SQLITE_DONE)
         rc = sqlite3_errcode(dst.get()) == SQLITE_OK ? SQLITE_DONE : SQLITE_ERROR;
+    if (rc == SQLITE_DONE)
+        NoteDurableStep("database copy: complete");
     dst.reset();
     src.reset();
     if (rc != SQLITE_DONE)
@@ -489,6 +514,7 @@ int WriteProjectRows(const QString& target, const QList<ProjectRow>& rows, int l
     total.reset();
     if (!exec("commit transaction"))
         return discard(-4);
+    NoteDurableStep("project rows: committed");
     db.reset();
     if (!PlaceCopy(temp, *itself))
         return discard(-5);
@@ -513,6 +539,7 @@ QString PlaceProjectAsDatabase(const QString& project, const QString& database)
         QFile::remove(temp);
         return QStringLiteral("LoadSaveResult file.copy failed:%1 to %2").arg(project, database);
     }
+    NoteDurableStep("project copy: written");
     // The copy is what gets loaded, so the copy is what is checked.
     if (const QString invalid = CheckProjectDatabase(temp); !invalid.isEmpty())
     {

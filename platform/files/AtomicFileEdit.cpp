@@ -1,5 +1,6 @@
 #include "AtomicFileEdit.h"
 
+#include "DurableStep.h"
 #include "EditedFileStream.h"
 #include "FileBytes.h"
 #include "RegularFile.h"
@@ -72,12 +73,17 @@ bool replaceWith(const std::string& path, mode_t mode, const std::function<bool(
     const int fd = AtomicFileEdit::createTemporary(folder, temp);
     if (fd < 0)
         return false;
-    bool ok = write(fd) && ::fchmod(fd, mode & 07777) == 0 && ::fsync(fd) == 0 && (!check || check(fd));
+    bool ok = write(fd) && ::fchmod(fd, mode & 07777) == 0 && ::fsync(fd) == 0;
+    if (ok)
+        NoteDurableStep("file copy: synced");
+    ok = ok && (!check || check(fd));
     ok = ::close(fd) == 0 && ok;
     // rename(2) replaces the target in one step.
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok)
         ::unlink(temp.c_str());
+    else
+        NoteDurableStep("file copy: renamed over the original");
     return ok;
 }
 
@@ -149,7 +155,10 @@ int AtomicFileEdit::removeOurLeftovers(const std::string& folder, const std::str
         };
         if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
             olderThanThisRun(info) && ::unlinkat(dirFd, entry->d_name, 0) == 0)
+        {
+            NoteDurableStep("leftover removed");
             ++removed;
+        }
     }
     ::closedir(dir);
     return removed;

@@ -88,14 +88,6 @@ QList<QByteArray> namesIn(const QByteArray& folder)
     return names;
 }
 
-// Our temporary copies are files; a work folder set aside to be emptied is a folder.
-bool isOurTemporary(const QByteArray& name, mode_t mode)
-{
-    return (S_ISREG(mode) && (name.startsWith(".tidewell-edit-") || name.startsWith(".tidewell-copy-") ||
-                              name.endsWith("-journal"))) ||
-           name.contains(".emptying-");
-}
-
 // The copies and records of one day folder of a recycle folder.
 void CheckDayFolder(const QByteArray& day, QStringList& faults)
 {
@@ -282,6 +274,14 @@ void CheckLinks(QStringList& faults)
 }
 
 } // namespace
+
+// Our temporary copies are files; a work folder set aside to be emptied is a folder.
+bool isOurTemporary(const QByteArray& name, unsigned mode)
+{
+    return (S_ISREG(mode) && (name.startsWith(".tidewell-edit-") || name.startsWith(".tidewell-copy-") ||
+                              name.endsWith("-journal"))) ||
+           name.contains(".emptying-");
+}
 
 void noteLibraryEntry(const std::string& location)
 {

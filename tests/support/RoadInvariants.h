@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,10 @@ QString spellPath(const QString& path, Spelling spelling);
 // Called by the library makers for each entry's Location (a file URL): an entry made without its
 // file is missing on purpose, and RoadFaults does not hold it against the road.
 void noteLibraryEntry(const std::string& location);
+
+// Whether a name with that st_mode is one of our temporaries: an edit's or a database's copy, a
+// journal, a work folder set aside to be emptied.
+bool isOurTemporary(const QByteArray& name, unsigned mode);
 
 // The places a road used. HOME is always walked.
 struct RoadPlaces
