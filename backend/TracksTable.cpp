@@ -1,4 +1,5 @@
 #include "TracksTable.h"
+#include "DurableStep.h"
 #include "StatementUse.h"
 
 #include <QDebug>
@@ -202,11 +203,21 @@ int columnIndex(const char* name)
 }
 
 // Binds with the given binder, steps to the end and resets. SQLITE_OK or the step's error.
+// A write outside a transaction is in the file once its statement has run.
+void noteAutocommitWrite(sqlite3_stmt* stmt)
+{
+    if (!sqlite3_stmt_readonly(stmt) && sqlite3_get_autocommit(sqlite3_db_handle(stmt)))
+        NoteDurableStep("database row written");
+}
+
 template <typename Binder> int runPrepared(sqlite3_stmt* stmt, Binder&& bind)
 {
     CStatementUse use(stmt);
     bind(stmt);
-    return use.run();
+    const int rc = use.run();
+    if (rc == SQLITE_OK)
+        noteAutocommitWrite(stmt);
+    return rc;
 }
 
 void bindText(sqlite3_stmt* stmt, int index, const char* text)
@@ -410,7 +421,10 @@ int CommitTransaction()
     sqlite3* db = tracksDb();
     if (db && sqlite3_get_autocommit(db))
         return 0;
-    return execTransactionStatement("commit transaction");
+    const int rc = execTransactionStatement("commit transaction");
+    if (rc == SQLITE_OK)
+        NoteDurableStep("database commit");
+    return rc;
 }
 
 int InsertTracksTable_kvt(const char* name, const char* artist, const char* album, const char* totalTime,
@@ -669,7 +683,10 @@ int UpdateLibraryValue(const char* key, int value)
         return -2;
     bindText(stmt.get(), 1, key);
     sqlite3_bind_int(stmt.get(), 2, value);
-    return stmt.step() == SQLITE_DONE ? 0 : -2;
+    if (stmt.step() != SQLITE_DONE)
+        return -2;
+    noteAutocommitWrite(stmt.get());
+    return 0;
 }
 
 int SelectTrackCount()
