@@ -409,8 +409,7 @@ void CMainUI::UpdataApplyOK()
         if (!m_pReport->HasUnappliedChanges())
         {
             ShowResultStage(ResultStageApplied);
-            m_pResultMarks->SetStage(ResultStageApplied);
-            m_pResultMarks->SetSettled(true);
+            m_pResultMarks->SetStageSettled(ResultStageApplied, true);
         }
         else
         {

@@ -29,6 +29,20 @@ void CResultMarks::SetUnreached(bool unreached)
     Write(kResultUnreachedKey, unreached ? 1 : 0);
 }
 
+void CResultMarks::SetStageSettled(EResultStage stage, bool settled)
+{
+    CMusicLink* link = m_link;
+    m_pool.start(
+        [link, stage, settled]()
+        {
+            // A transaction another pass holds is joined: its commit takes both marks.
+            link->SetTransaction(false);
+            link->SetLibraryValue(kResultStageKey, stage);
+            link->SetLibraryValue(kResultSettledKey, settled ? 1 : 0);
+            link->SetTransaction(true);
+        });
+}
+
 void CResultMarks::Drop()
 {
     m_pool.clear();

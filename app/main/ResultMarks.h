@@ -27,6 +27,9 @@ public:
     void SetStage(EResultStage stage);
     void SetSettled(bool settled);
     void SetUnreached(bool unreached);
+    // Both marks in one commit: a result applied to its end is never left as applied but
+    // unsettled (offered again) nor as settled at an earlier stage.
+    void SetStageSettled(EResultStage stage, bool settled);
     // The working database is about to go: the marks not yet written are dropped.
     void Drop();
     // Until every mark handed over so far is written.
