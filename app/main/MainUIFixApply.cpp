@@ -132,9 +132,7 @@ void CMainUI::ReportFixAllComplete()
     m_pPauseControl->SetActions(false, false);
     m_flow.NewFixes();
     ShowResultStage(ResultStageFixed);
-    m_pResultMarks->SetStage(ResultStageFixed);
-    m_pResultMarks->SetUnreached(m_bServiceUnreached);
-    m_pResultMarks->SetSettled(false);
+    m_pResultMarks->SetEndMarks(ResultStageFixed, false, m_bServiceUnreached);
 }
 
 void CMainUI::ShowResultStage(EResultStage stage)
@@ -409,7 +407,7 @@ void CMainUI::UpdataApplyOK()
         if (!m_pReport->HasUnappliedChanges())
         {
             ShowResultStage(ResultStageApplied);
-            m_pResultMarks->SetStageSettled(ResultStageApplied, true);
+            m_pResultMarks->SetEndMarks(ResultStageApplied, true);
         }
         else
         {

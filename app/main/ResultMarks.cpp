@@ -24,20 +24,17 @@ void CResultMarks::SetSettled(bool settled)
     Write(kResultSettledKey, settled ? 1 : 0);
 }
 
-void CResultMarks::SetUnreached(bool unreached)
-{
-    Write(kResultUnreachedKey, unreached ? 1 : 0);
-}
-
-void CResultMarks::SetStageSettled(EResultStage stage, bool settled)
+void CResultMarks::SetEndMarks(EResultStage stage, bool settled, std::optional<bool> unreached)
 {
     CMusicLink* link = m_link;
     m_pool.start(
-        [link, stage, settled]()
+        [link, stage, settled, unreached]()
         {
-            // A transaction another pass holds is joined: its commit takes both marks.
+            // A transaction another pass holds is joined: its commit takes the marks.
             link->SetTransaction(false);
             link->SetLibraryValue(kResultStageKey, stage);
+            if (unreached)
+                link->SetLibraryValue(kResultUnreachedKey, *unreached ? 1 : 0);
             link->SetLibraryValue(kResultSettledKey, settled ? 1 : 0);
             link->SetTransaction(true);
         });
