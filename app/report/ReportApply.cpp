@@ -217,18 +217,25 @@ void CReportApply::RemoveMissingSongs(ApplyRun& run, const QVector<CMusicObj*>& 
             run.stopped = true;
             break;
         }
-        if (m_host.ApplyLink()->ApplyiTunesMusicInfo(track, MF_FileMissing) < 0)
-        {
-            NoteApplyFailure(run, run.missingNotRemoved, track);
-            continue;
-        }
-        run.removed.append(track);
-        // Kept with the song at once (the rows learn it later): a continued apply does not ask
-        // the library to remove an entry that is gone already.
+        // The removal is recorded as begun before it starts and its outcome as soon as it is
+        // known (the rows learn it later): an apply continued after a kill between the two takes
+        // the entry the library no longer has for removed, and asks for no removal twice.
         CMusicLink* link = m_host.ApplyLink();
-        if (const int state = link->GetMusicState(track);
-            state >= 0 && link->SetMusicState(track, state | MF_RemovalApplied) == 0)
+        const int state = link->GetMusicState(track);
+        const bool begunBefore = state >= 0 && (state & MF_RemovalUnderWay);
+        if (state >= 0 && !begunBefore && link->SetMusicState(track, state | MF_RemovalUnderWay) == 0)
             SaveWrittenSoFar();
+        const bool removed = link->ApplyiTunesMusicInfo(track, MF_FileMissing) >= 0 || begunBefore;
+        if (state >= 0)
+        {
+            const int outcome = (state & ~MF_RemovalUnderWay) | (removed ? int(MF_RemovalApplied) : 0);
+            if (link->SetMusicState(track, outcome) == 0)
+                SaveWrittenSoFar();
+        }
+        if (removed)
+            run.removed.append(track);
+        else
+            NoteApplyFailure(run, run.missingNotRemoved, track);
     }
 }
 

@@ -34,6 +34,10 @@ enum EMusicFlag : uint32_t
     MF_Artwork = 0x8000000,
     MF_Size = 0x10000000,
     MF_TotalTime = 0x20000000,
+    // In a track's State word only: the removal of its entry (its file missing) has begun and its
+    // outcome is not recorded yet. An apply that finds it set after a kill takes an entry the
+    // library no longer has for removed.
+    MF_RemovalUnderWay = 0x40000000,
 };
 
 // The user's own edits. In the edit mask of ModifyMusicInfo (and SetMusicInfo_tag) the replace
