@@ -183,6 +183,19 @@ class ContinueCrashTest : public QObject, public MainWindowCase
                               Song(i),
                               Spelling::Plain});
         }
+        // The library lists a song whose file is gone too: Apply removes its entry.
+        tracks.push_back({200,
+                          "000000000000B000",
+                          "Gone",
+                          {},
+                          {},
+                          {},
+                          0,
+                          1000,
+                          1000,
+                          0,
+                          Under("/Music/gone.mp3"),
+                          Spelling::Plain});
         if (road == ERoad::ApplyLibrary)
             QVERIFY(manager_test::WriteLibraryXml(Under("/Music/iTunes/iTunes Music Library.xml"), tracks));
         EventLoopHttpServer acr;
