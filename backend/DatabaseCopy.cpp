@@ -369,6 +369,27 @@ private:
 
 } // namespace
 
+int LeftDatabaseValue(const QString& path, const char* key)
+{
+    int value = 0;
+    sqlite3* raw = nullptr;
+    if (QFileInfo(path).isFile() && sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                                                    SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(raw, "SELECT Value FROM LibraryInfo WHERE Key = ?1", -1, &stmt, nullptr) ==
+            SQLITE_OK)
+        {
+            sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+            if (sqlite3_step(stmt) == SQLITE_ROW)
+                value = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(raw);
+    return value;
+}
+
 LeftoverReport ClearLeftovers(const LeftoverPlaces& places)
 {
     static constexpr char kCopyPrefix[] = ".tidewell-copy-";

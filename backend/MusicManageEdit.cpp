@@ -29,7 +29,7 @@ constexpr EditField kEditFields[] = {{MF_Name, "Name", &MusicInfo::Name, MF_Hand
                                      {MF_Genre, "Genre", &MusicInfo::Genre, MF_HandGenre}};
 
 // State bits that ChangeAllMusicState also changes in memory.
-constexpr int kMemoryStateBits[] = {MF_Artwork, MF_Artist, MF_Album, MF_Duplicate};
+constexpr int kMemoryStateBits[] = {MF_Artwork, MF_Artist, MF_Album, MF_Duplicate, MF_ServiceAnswered};
 
 // A failure to report: the wrapped code when it is negative, else -1.
 int asFailure(int ret)

@@ -681,7 +681,9 @@ int UpdateLibraryValue(const char* key, int value)
         return -2;
     bindText(stmt.get(), 1, key);
     sqlite3_bind_int(stmt.get(), 2, value);
-    return stmt.step() == SQLITE_DONE ? 0 : -2;
+    if (stmt.step() != SQLITE_DONE)
+        return -2;
+    return 0;
 }
 
 int SelectTrackCount()

@@ -26,11 +26,11 @@ CFixWriter::~CFixWriter()
         m_thread.join();
 }
 
-void CFixWriter::Modify(CMusicObj* track, int mask, const QStringList& values)
+void CFixWriter::Modify(CMusicObj* track, int mask, const QStringList& values, int mark)
 {
     if (!track || !mask)
         return;
-    Push({EJob::Modify, track, mask, 0, values, {}, {}});
+    Push({EJob::Modify, track, mask, mark, values, {}, {}});
 }
 
 void CFixWriter::Edit(CMusicObj* track, int mask, const QStringList& values, std::function<void(int)> done)
@@ -107,24 +107,32 @@ int CFixWriter::Write(CMusicLink* link, const Job& job) const
     switch (job.kind)
     {
     case EJob::Modify:
+    {
+        // The answer and its mark share the batch's commit: a kill never keeps one without the other.
+        const int result = link->ModifyMusicInfo(job.track, job.mask, job.values);
+        return result != 0 || !job.set ? result : ChangeStateBits(link, job.track, 0, job.set);
+    }
     case EJob::Edit:
         return link->ModifyMusicInfo(job.track, job.mask, job.values);
     case EJob::Artwork:
         return link->SelectArtwork(job.track, job.set);
     case EJob::State:
-    {
-        const int word = link->GetMusicState(job.track);
-        if (word < 0)
-            return word;
-        const int next = (word & ~job.mask) | job.set;
-        return next == word ? 0 : link->SetMusicState(job.track, next);
-    }
+        return ChangeStateBits(link, job.track, job.mask, job.set);
     case EJob::AllStates:
         return link->ChangeAllMusicState(job.mask, job.set);
     case EJob::Barrier:
         break;
     }
     return 0;
+}
+
+int CFixWriter::ChangeStateBits(CMusicLink* link, CMusicObj* track, int clear, int set)
+{
+    const int word = link->GetMusicState(track);
+    if (word < 0)
+        return word;
+    const int next = (word & ~clear) | set;
+    return next == word ? 0 : link->SetMusicState(track, next);
 }
 
 void CFixWriter::Run()

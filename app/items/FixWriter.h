@@ -35,8 +35,9 @@ public:
     ~CFixWriter() override;
 
     void SetLink(CMusicLink* link) { m_link = link; }
-    // Queues one song's fix answer (the mask and texts of CMusicLink::ModifyMusicInfo).
-    void Modify(CMusicObj* track, int mask, const QStringList& values);
+    // Queues one song's fix answer (the mask and texts of CMusicLink::ModifyMusicInfo); the state
+    // bits of mark join the song's state in the same commit once the answer is written.
+    void Modify(CMusicObj* track, int mask, const QStringList& values, int mark = 0);
     // Queues the user's own edit of one song, the same way; done gets the library's answer on the
     // GUI thread once the edit is committed (or has failed, its commit too).
     void Edit(CMusicObj* track, int mask, const QStringList& values, std::function<void(int)> done);
@@ -65,7 +66,7 @@ private:
     enum class EJob
     {
         Barrier,   // then
-        Modify,    // track, mask, values: a fix answer
+        Modify,    // track, mask, values, set (state bits marked with it): a fix answer
         Edit,      // track, mask, values, done: the user's edit
         Artwork,   // track, set (the candidate's index)
         State,     // track, mask (bits to clear), set
@@ -88,6 +89,8 @@ private:
     void PostBack(std::function<void()> call);
     // The library's answer to one write.
     int Write(CMusicLink* link, const Job& job) const;
+    // Clears the bits of clear and sets those of set in the song's state word.
+    static int ChangeStateBits(CMusicLink* link, CMusicObj* track, int clear, int set);
 
     std::atomic<CMusicLink*> m_link{nullptr};
     mutable std::mutex m_mutex;

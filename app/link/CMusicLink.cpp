@@ -614,6 +614,11 @@ QString CMusicLink::CheckLeftDatabase(const QString& database)
     return ::CheckLeftDatabase(database);
 }
 
+int CMusicLink::LeftDatabaseStage(const QString& database)
+{
+    return ::LeftDatabaseValue(database, kResultStageKey);
+}
+
 LeftoverMoves CMusicLink::ClearLeftovers(const QString& database, const QStringList& besideFiles,
                                          const QStringList& folders, const QString& recycleRoot)
 {

@@ -182,6 +182,9 @@ public:
     static QString PlaceProjectAsDatabase(const QString& project, const QString& database);
     // The working database a run left behind checked as a project (see DatabaseCopy.h).
     static QString CheckLeftDatabase(const QString& database);
+    // The stage (EResultStage) the working database a run left behind had reached; 0 when none
+    // is stored. Any thread; callers run it on a worker.
+    static int LeftDatabaseStage(const QString& database);
     // Clears what a killed run left in the places the program writes (see ClearLeftovers in
     // DatabaseCopy.h): beside the songs of `database` and beside `besideFiles`, in `folders` and
     // in the recycle folder, where a move a kill cut short is put right and reported. An empty

@@ -23,9 +23,16 @@ void CApplyThread::run()
     const unsigned generation = m_pOwner->RunGeneration();
     const int type = m_pOwner->GetResultType();
     if (IsDuplicateRun(type))
+    {
         m_pDuplicate->RemoveDuplicate();
+    }
     else
+    {
+        // The stage that names this apply is stored before its first write, so a kill during it
+        // is continued as an apply.
+        m_pOwner->WaitResultMarks();
         m_pReport->ApplyWork()->AppleyiTunes();
+    }
     emit SendApplyOK(generation);
     qDebug() << "------CApplyThread::run end";
 }

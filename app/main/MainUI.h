@@ -117,6 +117,9 @@ public:
     void SetScoreStep(double step) { m_dScoreStep = step; }
     double GetScoreStep() const { return m_dScoreStep.load(); }
     int GetResultType() const { return m_iResultType.load(); }
+    // Until every result mark handed over so far is in the working database (any thread but the
+    // GUI's: the apply waits for its stage before its first write).
+    void WaitResultMarks() const;
     bool IsStopRequested() const { return m_bStopRequest.load(); }
     // The generation of the current run; bumped by every start request, Home and closing.
     unsigned RunGeneration() const { return m_uRunGeneration.load(); }
@@ -216,7 +219,9 @@ public slots:
     void HideProcessing();
 
     // The result screens.
-    void Fixall();
+    void Fixall() { RunFixAll(false); }
+    // continued: the pass a run that ended unexpectedly left goes on (CAnalyReport::StartPull).
+    void RunFixAll(bool continued);
     void StartFixAll(const QString& text, const QString& text2, int code, int value);
     void ReportFixInfo(int remaining, int progress);
     void AddFixMissNum(int n);
@@ -290,7 +295,9 @@ private:
     static constexpr int kActionFontPx = 14;
     // Apply's work; false when nothing started (an apply already runs, or the replace question
     // was closed without an answer).
-    bool StartApply();
+    // continued: the apply a run that ended unexpectedly left goes on; its Replace question was
+    // answered before.
+    bool StartApply(bool continued = false);
     // What the last apply could not do, one sentence for each kind of failure; empty when all
     // was done.
     QStringList ApplyFailureSentences() const;

@@ -49,7 +49,7 @@ int ProgressFloor(const QProgressBar* bar)
 
 // ---- Fix, apply and Home ---------------------------------------------------------------------
 
-void CMainUI::Fixall()
+void CMainUI::RunFixAll(bool continued)
 {
     // The run hides the editor: what it holds is saved to its song first, not dropped. First of
     // all, as the save may end a fix of its own and set the page's end look. A refused save (a
@@ -73,7 +73,7 @@ void CMainUI::Fixall()
     m_pReport->SetRunState(EFixRunState::Running);
     m_pActionStack->setCurrentIndex(ActionPause);
     m_pReport->StopPlay();
-    m_pReport->StartPull();
+    m_pReport->StartPull(false, continued);
 }
 
 void CMainUI::StartFixAll(const QString& text, const QString& text2, int code, int value)
@@ -132,9 +132,7 @@ void CMainUI::ReportFixAllComplete()
     m_pPauseControl->SetActions(false, false);
     m_flow.NewFixes();
     ShowResultStage(ResultStageFixed);
-    m_pResultMarks->SetStage(ResultStageFixed);
-    m_pResultMarks->SetUnreached(m_bServiceUnreached);
-    m_pResultMarks->SetSettled(false);
+    m_pResultMarks->SetEndMarks(ResultStageFixed, false, m_bServiceUnreached);
 }
 
 void CMainUI::ShowResultStage(EResultStage stage)
@@ -266,11 +264,16 @@ void CMainUI::ApplyiTunes()
     StartApply();
 }
 
-bool CMainUI::StartApply()
+void CMainUI::WaitResultMarks() const
+{
+    m_pResultMarks->WaitWritten();
+}
+
+bool CMainUI::StartApply(bool continued)
 {
     if (m_pApplyThread->isRunning())
         return false;
-    if (CAppSettings* settings = GetAppSettings())
+    if (CAppSettings* settings = continued ? nullptr : GetAppSettings())
     {
         int mask = settings->GetReplace();
         if ((mask & MF_ReplaceSwitch) && (mask & (MF_Name | MF_Artist | MF_Album | MF_Year | MF_Genre)))
@@ -307,8 +310,11 @@ bool CMainUI::StartApply()
         SetProgressNow(0);
     }
     m_flow.BeginApply();
-    // Until the apply has written everything, a run that ends unexpectedly leaves it to Continue.
+    // Until the apply has written everything, a run that ends unexpectedly leaves it to Continue,
+    // as an apply: the thread writes nothing before this stage is stored.
     m_pResultMarks->SetSettled(false);
+    if (!IsDuplicateRun(m_iResultType))
+        m_pResultMarks->SetStage(ResultStageApplying);
     m_pMessageLine->SetText(tr("Applying the results, please wait a moment."));
     // The page's rows belong to this thread: what the apply needs of them is taken here.
     m_pReport->ApplyWork()->PrepareApply();
@@ -427,12 +433,15 @@ void CMainUI::UpdataApplyOK()
         }
         m_flow.ResultApplied();
         // Nothing left to write: nothing offers to apply, and a run that ends now leaves nothing
-        // to continue.
+        // to continue. What could not be written waits for the user's Apply, not for Continue.
         if (!m_pReport->HasUnappliedChanges())
         {
             ShowResultStage(ResultStageApplied);
-            m_pResultMarks->SetStage(ResultStageApplied);
-            m_pResultMarks->SetSettled(true);
+            m_pResultMarks->SetEndMarks(ResultStageApplied, true);
+        }
+        else
+        {
+            m_pResultMarks->SetStage(ResultStageFixed);
         }
     }
     else
@@ -444,6 +453,8 @@ void CMainUI::UpdataApplyOK()
         m_iSavedProgress = -1;
         m_eStage = EWorkStage::Fixing;
         m_eRunState = EWindowRunState::Paused;
+        // The paused fix pass the apply interrupted is what a kill now leaves.
+        m_pResultMarks->SetStage(ResultStageFixing);
     }
     if (!IsDuplicateRun(type))
     {

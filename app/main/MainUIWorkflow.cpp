@@ -499,15 +499,21 @@ void CMainUI::UpdataReport()
             m_bServiceUnreached = m_bLoadedUnreached.load();
             ShowResultStage(stage == ResultStageApplied ? ResultStageApplied : ResultStageFixed);
             // A run that ended in the middle of a fix pass goes on with it after Continue: the
-            // songs answered keep their answers, the others are asked.
-            if (stage == ResultStageFixing && m_strProjectPath == g_strDBPath)
+            // songs answered keep their answers, the others are asked. One that ended in the
+            // middle of an apply writes what the apply had not written.
+            if ((stage == ResultStageFixing || stage == ResultStageApplying) &&
+                m_strProjectPath == g_strDBPath)
                 QMetaObject::invokeMethod(
                     this,
-                    [this, generation = RunGeneration()]
+                    [this, stage, generation = RunGeneration()]
                     {
-                        if (generation == RunGeneration() && !m_bStopRequest &&
-                            m_pActionStack->currentIndex() == ActionApply)
-                            Fixall();
+                        if (generation != RunGeneration() || m_bStopRequest ||
+                            m_pActionStack->currentIndex() != ActionApply)
+                            return;
+                        if (stage == ResultStageFixing)
+                            RunFixAll(true);
+                        else
+                            StartApply(true);
                     },
                     Qt::QueuedConnection);
         }

@@ -24,9 +24,20 @@ void CResultMarks::SetSettled(bool settled)
     Write(kResultSettledKey, settled ? 1 : 0);
 }
 
-void CResultMarks::SetUnreached(bool unreached)
+void CResultMarks::SetEndMarks(EResultStage stage, bool settled, std::optional<bool> unreached)
 {
-    Write(kResultUnreachedKey, unreached ? 1 : 0);
+    CMusicLink* link = m_link;
+    m_pool.start(
+        [link, stage, settled, unreached]()
+        {
+            // A transaction another pass holds is joined: its commit takes the marks.
+            link->SetTransaction(false);
+            link->SetLibraryValue(kResultStageKey, stage);
+            if (unreached)
+                link->SetLibraryValue(kResultUnreachedKey, *unreached ? 1 : 0);
+            link->SetLibraryValue(kResultSettledKey, settled ? 1 : 0);
+            link->SetTransaction(true);
+        });
 }
 
 void CResultMarks::Drop()

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <optional>
+
 class CMusicLink;
 
 // Keeps in the working database how far the shown result has come and whether all of it was
@@ -26,7 +28,10 @@ public:
 
     void SetStage(EResultStage stage);
     void SetSettled(bool settled);
-    void SetUnreached(bool unreached);
+    // The marks of a run's end in one commit: a kill never leaves the stage of the end without
+    // the rest (an applied result unsettled, offered again; a fix pass without its word on the
+    // service). unreached: stored too when it holds a value.
+    void SetEndMarks(EResultStage stage, bool settled, std::optional<bool> unreached = std::nullopt);
     // The working database is about to go: the marks not yet written are dropped.
     void Drop();
     // Until every mark handed over so far is written.

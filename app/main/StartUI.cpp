@@ -237,30 +237,43 @@ void CStartUI::CheckingIsSave()
         // Clean closes take the working database with them, so one that is still here was left
         // by a run that ended unexpectedly; it is offered when it holds a result that loads.
         m_bCheckingLeft = true;
-        auto* watcher = new QFutureWatcher<QString>(this);
-        connect(watcher, &QFutureWatcher<QString>::finished, this,
+        using Left = std::pair<QString, int>;
+        auto* watcher = new QFutureWatcher<Left>(this);
+        connect(watcher, &QFutureWatcher<Left>::finished, this,
                 [this, watcher]()
                 {
                     watcher->deleteLater();
                     m_bCheckingLeft = false;
-                    if (const QString invalid = watcher->result(); !invalid.isEmpty())
+                    const auto& [invalid, stage] = watcher->result();
+                    if (!invalid.isEmpty())
                     {
                         WriteUILog(invalid);
                         return;
                     }
+                    m_iLeftStage = stage;
                     m_bLeftChecked = true;
                     CheckingIsSave();
                 });
         const QString db = m_strDBPath;
-        watcher->setFuture(
-            QtConcurrent::run(BackgroundPool(), [db]() { return CMusicLink::CheckLeftDatabase(db); }));
+        watcher->setFuture(QtConcurrent::run(BackgroundPool(),
+                                             [db]()
+                                             {
+                                                 QString invalid = CMusicLink::CheckLeftDatabase(db);
+                                                 const int stage = invalid.isEmpty()
+                                                                       ? CMusicLink::LeftDatabaseStage(db)
+                                                                       : 0;
+                                                 return Left{std::move(invalid), stage};
+                                             }));
         return;
     }
     m_bOffered = true;
-    const int answer = CWarnMessage::ShowMessage(
-        this, tr("Continue"),
-        tr("Last fixing project was interrupted\nunexpectedly. Do you want to continue it?"), 2,
-        tr("Continue"), tr("Cancel"), QString(), 0);
+    // What the kill interrupted is named: an apply under way is finished by Continue.
+    const QString question =
+        m_iLeftStage == ResultStageApplying
+            ? tr("Applying your last fixes was interrupted\nunexpectedly. Do you want to continue it?")
+            : tr("Last fixing project was interrupted\nunexpectedly. Do you want to continue it?");
+    const int answer = CWarnMessage::ShowMessage(this, tr("Continue"), question, 2, tr("Continue"),
+                                                 tr("Cancel"), QString(), 0);
     if (answer != 1 || m_bCopying || (m_isIdle && !m_isIdle()))
         return;
     m_strProjectPath = m_strDBPath;

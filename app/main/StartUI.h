@@ -86,6 +86,8 @@ private:
     bool m_bOffered = false;
     bool m_bCheckingLeft = false;
     bool m_bLeftChecked = false;
+    // The stage the left result had reached (EResultStage): the offer names an apply under way.
+    int m_iLeftStage = 0;
     // The start's clearing of a killed run's leftovers, before the offer; what it made of a move
     // into or out of the recycle folder that a kill cut short, and that folder, until that is said.
     enum class ELeftovers

@@ -127,8 +127,10 @@ public:
     void ResumeFixView();
     // Queues a recognition job for each song of the pull queue that still wants an answer (see
     // NeedsAsking); unrecognizedOnly (Refix) asks only about the songs still listed among the
-    // Unrecognized Songs.
-    void StartPull(bool unrecognizedOnly = false);
+    // Unrecognized Songs. continued: the pass a run that ended unexpectedly left goes on, and a song
+    // the service answered in it (MF_ServiceAnswered) ends as its stored answer says, unasked;
+    // otherwise a new pass begins and those marks are cleared.
+    void StartPull(bool unrecognizedOnly = false, bool continued = false);
     bool IsPullStopped() const { return m_bPullStop.load(); }
     // Recognition jobs running now.
     int RunningPullJobs() const;
@@ -332,6 +334,9 @@ private:
                         const QString& field);
     bool FixAnsweredCell(CListItem* cell, int identify, const QString& artworkPath);
     void TakeAnsweredFix(CMusicObj* track, const PullAnswer& read);
+    // A song the continued pass does not ask: the rows its stored answer left unfixed fail, as
+    // they did when the answer came.
+    void TakeStoredAnswer(CMusicObj* track, int identify);
     QString ArtworkTarget(const QString& folder, int identify) const;
     void SendSummaryFor(CTypeTreeItem* entry);
 

@@ -103,7 +103,7 @@ void CAnalyReport::StartFixFailed()
     StartPull(true);
 }
 
-void CAnalyReport::StartPull(bool unrecognizedOnly)
+void CAnalyReport::StartPull(bool unrecognizedOnly, bool continued)
 {
     // No re-entry: the wait below runs the event loop.
     if (m_bInPull)
@@ -123,6 +123,11 @@ void CAnalyReport::StartPull(bool unrecognizedOnly)
     m_nArtistRemaining = 0;
     m_nAlbumRemaining = 0;
     m_nArtworkRemaining = 0;
+    // A new pass asks afresh: the marks of the songs an earlier pass had answered go, before any
+    // answer of this one is marked.
+    if (!continued && m_pLink)
+        m_pWriter->ChangeAllStates(MF_ServiceAnswered, 0);
+    QList<int> answeredBefore;
     for (auto it = m_pullQueue.cbegin(); it != m_pullQueue.cend(); ++it)
     {
         // The queue keeps every song of the session; a song fixed since is not asked about again,
@@ -130,6 +135,12 @@ void CAnalyReport::StartPull(bool unrecognizedOnly)
         CMusicObj* track = m_identifyTracks.value(it.key());
         if (unrecognizedOnly ? !m_unrecognizedRows.contains(track) : !NeedsAsking(track))
             continue;
+        // Each request is the user's quota: an answer this pass already has is not asked for again.
+        if (continued && track && (track->GetState() & MF_ServiceAnswered))
+        {
+            answeredBefore.append(it.key());
+            continue;
+        }
         songs->emplace_back(it.key(), it.value());
         const TrackRows rows = m_trackRows.value(track);
         for (CTreeItem* row : {rows.artist, rows.album})
@@ -158,8 +169,14 @@ void CAnalyReport::StartPull(bool unrecognizedOnly)
     }
     // A run without entries completes at once instead of leaving the badges spinning.
     // Posted, so the caller finishes setting up its run before the end arrives.
+    const auto takeStored = [&]
+    {
+        for (int identify : answeredBefore)
+            TakeStoredAnswer(m_identifyTracks.value(identify), identify);
+    };
     if (songs->empty())
     {
+        takeStored();
         QMetaObject::invokeMethod(
             this,
             [this]
@@ -174,7 +191,31 @@ void CAnalyReport::StartPull(bool unrecognizedOnly)
     m_doneIdentifies.clear();
     m_nPullAnswers = 0;
     m_nPullUnreached = 0;
+    takeStored();
     QueuePullJobs(songs, 0, ++m_uPullRun);
+}
+
+void CAnalyReport::TakeStoredAnswer(CMusicObj* track, int identify)
+{
+    if (!track)
+        return;
+    m_doneIdentifies.insert(identify);
+    ++m_fixRun.done;
+    const TrackRows rows = m_trackRows.value(track);
+    for (CTreeItem* row : {rows.artist, rows.album})
+    {
+        if (row && row->GetUserValue() == identify && row->GetFixState() != ERowFixState::Fixed)
+        {
+            row->setIcon(5, FailedIcon());
+            row->SetFixState(ERowFixState::Failed);
+        }
+    }
+    if (rows.cell && rows.cell->GetUserValue() == identify &&
+        rows.cell->GetLoadState() != ERowFixState::Fixed)
+    {
+        rows.cell->SetArtworkState(ArtworkFailed, false);
+        rows.cell->SetLoadState(ERowFixState::Failed);
+    }
 }
 
 bool CAnalyReport::NeedsAsking(CMusicObj* track) const
@@ -399,7 +440,7 @@ void CAnalyReport::TakeAnsweredFix(CMusicObj* track, const PullAnswer& read)
     if (read.mask && m_pLink)
     {
         m_bUnapplied = true;
-        m_pWriter->Modify(track, read.mask, read.values);
+        m_pWriter->Modify(track, read.mask, read.values, MF_ServiceAnswered);
     }
     CountPullAnswer(read.identify, true);
 }
@@ -414,6 +455,11 @@ void CAnalyReport::CountPullAnswer(int identify, bool reached)
     if (!reached)
         ++m_nPullUnreached;
     ++m_fixRun.done;
+    // The service's word, found or not, is kept with the song (an answer's own write carries it
+    // already): a pass continued after a kill does not spend another request on it.
+    if (reached && m_pLink)
+        if (CMusicObj* track = m_identifyTracks.value(identify))
+            m_pWriter->ChangeState(track, 0, MF_ServiceAnswered);
     emit ReportFixInfo(-1, m_fixRun.Progress());
 }
 

@@ -228,6 +228,9 @@ void CReportApply::WriteSongFixes(ApplyRun& run, int replaceMask)
             break;
         }
         const int written = m_host.ApplyLink()->ApplyMusicFixes(i, replaceMask);
+        // A kill after this leaves the song marked as written: Continue writes only what is left.
+        if (written != 0)
+            SaveWrittenSoFar();
         if (written == WriteLibraryNotSaved)
         {
             // The song's file has it; the library file did not take it, so the fix stays to apply.
@@ -255,11 +258,34 @@ void CReportApply::RemoveMissingSongs(ApplyRun& run, const QVector<CMusicObj*>& 
             run.stopped = true;
             break;
         }
-        if (m_host.ApplyLink()->ApplyiTunesMusicInfo(track, MF_FileMissing) < 0)
-            NoteApplyFailure(run, run.missingNotRemoved, track);
-        else
+        // The removal is recorded as begun before it starts and its outcome as soon as it is
+        // known (the rows learn it later): an apply continued after a kill between the two takes
+        // the entry the library no longer has for removed, and asks for no removal twice.
+        CMusicLink* link = m_host.ApplyLink();
+        const int state = link->GetMusicState(track);
+        const bool begunBefore = state >= 0 && (state & MF_RemovalUnderWay);
+        if (state >= 0 && !begunBefore && link->SetMusicState(track, state | MF_RemovalUnderWay) == 0)
+            SaveWrittenSoFar();
+        const bool removed = link->ApplyiTunesMusicInfo(track, MF_FileMissing) >= 0 || begunBefore;
+        if (state >= 0)
+        {
+            const int outcome = (state & ~MF_RemovalUnderWay) | (removed ? int(MF_RemovalApplied) : 0);
+            if (link->SetMusicState(track, outcome) == 0)
+                SaveWrittenSoFar();
+        }
+        if (removed)
             run.removed.append(track);
+        else
+            NoteApplyFailure(run, run.missingNotRemoved, track);
     }
+}
+
+void CReportApply::SaveWrittenSoFar()
+{
+    CMusicLink* link = m_host.ApplyLink();
+    if (link->SetTransaction(true) != 0)
+        WriteUILog(QStringLiteral("AppleiTunes: the songs written so far could not be saved yet"));
+    link->SetTransaction(false);
 }
 
 void CReportApply::PostRemovedMissingRows(const QVector<CMusicObj*>& removed)

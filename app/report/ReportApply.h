@@ -86,6 +86,10 @@ private:
         QVector<CMusicObj*> removed;
     };
     bool TakeApplyMissing(QVector<CMusicObj*>& missing);
+    // Commits what the apply has written so far and opens the next transaction: each song's
+    // applied marks are saved as soon as its file holds the fix. A refused commit leaves the
+    // writes in the open transaction for the next commit to take.
+    void SaveWrittenSoFar();
     bool ApplyPausedOrStopped();
     // Marks the run failed and adds the song, by its file's name, to `names`.
     void NoteApplyFailure(ApplyRun& run, QStringList& names, CMusicObj* track);

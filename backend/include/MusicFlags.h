@@ -9,6 +9,10 @@ enum EMusicFlag : uint32_t
     MF_MatchHigh = 0x10,
     MF_MatchMedium = 0x20,
     MF_MatchLow = 0x40,
+    // In a track's State word only: the recognition service answered about the song (found or not)
+    // in the fix pass under way, kept with the answer in one commit. A pass continued after the
+    // program ended asks only the songs without it; a pass the user starts clears it first.
+    MF_ServiceAnswered = 0x80,
     // In a track's State word only: the song is among the Unrecognized Songs (a fix pass found no
     // answer for it). A saved or interrupted result lists it there again.
     MF_Unrecognized = 0x100,
@@ -30,6 +34,10 @@ enum EMusicFlag : uint32_t
     MF_Artwork = 0x8000000,
     MF_Size = 0x10000000,
     MF_TotalTime = 0x20000000,
+    // In a track's State word only: the removal of its entry (its file missing) has begun and its
+    // outcome is not recorded yet. An apply that finds it set after a kill takes an entry the
+    // library no longer has for removed.
+    MF_RemovalUnderWay = 0x40000000,
 };
 
 // The user's own edits. In the edit mask of ModifyMusicInfo (and SetMusicInfo_tag) the replace

@@ -36,6 +36,10 @@ QString CheckProjectDatabase(const QString& path);
 // on a worker.
 QString CheckLeftDatabase(const QString& path);
 
+// A value the window keeps beside the tracks (LibraryInfo) of the database at path, read-only;
+// 0 when there is none. Any thread.
+int LeftDatabaseValue(const QString& path, const char* key);
+
 // Every folder the program writes into, for the start's clearing of what a killed run left.
 struct LeftoverPlaces
 {

@@ -1525,6 +1525,12 @@ image file.</source>
         <translation>متابعة</translation>
     </message>
     <message>
+        <source>Applying your last fixes was interrupted
+unexpectedly. Do you want to continue it?</source>
+        <translation>توقف تطبيق الإصلاحات الأخيرة
+بشكل غير متوقع. هل تريد متابعته؟</translation>
+    </message>
+    <message>
         <source>Last fixing project was interrupted
 unexpectedly. Do you want to continue it?</source>
         <translation>توقف مشروع الإصلاح الأخير

@@ -1374,6 +1374,12 @@ imagem válida.</translation>
         <translation>Continuar</translation>
     </message>
     <message>
+        <source>Applying your last fixes was interrupted
+unexpectedly. Do you want to continue it?</source>
+        <translation>A aplicação das últimas correções foi interrompida
+inesperadamente. Deseja continuá-la?</translation>
+    </message>
+    <message>
         <source>Last fixing project was interrupted
 unexpectedly. Do you want to continue it?</source>
         <translation>A última correção foi interrompida

@@ -1373,6 +1373,12 @@ Bilddatei.</translation>
         <translation>Fortsetzen</translation>
     </message>
     <message>
+        <source>Applying your last fixes was interrupted
+unexpectedly. Do you want to continue it?</source>
+        <translation>Das Übernehmen der letzten Korrekturen wurde unerwartet
+unterbrochen. Möchten Sie es fortsetzen?</translation>
+    </message>
+    <message>
         <source>Last fixing project was interrupted
 unexpectedly. Do you want to continue it?</source>
         <translation>Die letzte Reparatur wurde unerwartet

@@ -1373,6 +1373,12 @@ image file.</translation>
         <translation>Continue</translation>
     </message>
     <message>
+        <source>Applying your last fixes was interrupted
+unexpectedly. Do you want to continue it?</source>
+        <translation>Applying your last fixes was interrupted
+unexpectedly. Do you want to continue it?</translation>
+    </message>
+    <message>
         <source>Last fixing project was interrupted
 unexpectedly. Do you want to continue it?</source>
         <translation>Your last fixing session was interrupted

@@ -1373,6 +1373,12 @@ imagen válida.</translation>
         <translation>Continuar</translation>
     </message>
     <message>
+        <source>Applying your last fixes was interrupted
+unexpectedly. Do you want to continue it?</source>
+        <translation>La aplicación de las últimas correcciones se interrumpió
+inesperadamente. ¿Desea continuarla?</translation>
+    </message>
+    <message>
         <source>Last fixing project was interrupted
 unexpectedly. Do you want to continue it?</source>
         <translation>La última corrección se interrumpió

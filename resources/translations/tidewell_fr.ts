@@ -1373,6 +1373,12 @@ image valide.</translation>
         <translation>Continuer</translation>
     </message>
     <message>
+        <source>Applying your last fixes was interrupted
+unexpectedly. Do you want to continue it?</source>
+        <translation>L&apos;application des dernières corrections a été interrompue
+de façon inattendue. Voulez-vous la reprendre ?</translation>
+    </message>
+    <message>
         <source>Last fixing project was interrupted
 unexpectedly. Do you want to continue it?</source>
         <translation>La dernière correction a été interrompue

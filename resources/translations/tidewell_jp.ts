@@ -1335,6 +1335,12 @@ image file.</source>
         <translation>続行</translation>
     </message>
     <message>
+        <source>Applying your last fixes was interrupted
+unexpectedly. Do you want to continue it?</source>
+        <translation>前回の修正の適用が予期せず中断
+されました。続行しますか？</translation>
+    </message>
+    <message>
         <source>Last fixing project was interrupted
 unexpectedly. Do you want to continue it?</source>
         <translation>前回の修正作業が予期せず中断

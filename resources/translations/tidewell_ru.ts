@@ -1411,6 +1411,12 @@ image file.</source>
         <translation>Продолжить</translation>
     </message>
     <message>
+        <source>Applying your last fixes was interrupted
+unexpectedly. Do you want to continue it?</source>
+        <translation>Применение последних исправлений было неожиданно
+прервано. Продолжить его?</translation>
+    </message>
+    <message>
         <source>Last fixing project was interrupted
 unexpectedly. Do you want to continue it?</source>
         <translation>Последнее исправление было неожиданно
