@@ -3,6 +3,7 @@
 #include "AtomicFileEdit.h"
 #include "DurableStep.h"
 #include "NativePath.h"
+#include "OurFileName.h"
 #include "RemovalRecord.h"
 #include "ScopedFd.h"
 
@@ -20,9 +21,6 @@
 
 namespace
 {
-
-// The name a move's mark starts with in the recycle folder.
-constexpr char kMoveMarkPrefix[] = ".tidewell-moving-";
 
 // Longest file name the collision rule may produce (ext4, tmpfs and most others: 255 bytes).
 constexpr qsizetype kMaxNameBytes = 255;
@@ -243,12 +241,13 @@ CRecycleBin::MoveMark::MoveMark(const QString& folder)
 {
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
-    QByteArray path = PathToNative(QDir(folder).filePath(QString::fromLatin1(kMoveMarkPrefix) + "XXXXXX"));
-    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    std::string path;
+    const int fd = OurFileName::create(OurFileName::Kind::MoveMark,
+                                       PathToNative(QDir(folder).absolutePath() + u'/').toStdString(), path);
     if (fd < 0)
         return;
     ::close(fd);
-    m_path = path;
+    m_path = QByteArray::fromStdString(path);
     NoteDurableStep("recycle: move marked");
 }
 
@@ -296,7 +295,7 @@ QList<QByteArray> marksIn(const QByteArray& folder)
         struct stat st
         {
         };
-        if (std::strncmp(entry->d_name, kMoveMarkPrefix, sizeof kMoveMarkPrefix - 1) == 0 &&
+        if (OurFileName::matches(OurFileName::Kind::MoveMark, entry->d_name) &&
             ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             AtomicFileEdit::olderThanThisRun(st))
             marks << folder + entry->d_name;

@@ -3,6 +3,7 @@
 #include "AtomicFileEdit.h"
 #include "DurableStep.h"
 #include "NativePath.h"
+#include "OurFileName.h"
 #include "ScopedFd.h"
 
 #include <QCryptographicHash>
@@ -20,15 +21,14 @@
 namespace
 {
 
-constexpr char kRecordPrefix[] = ".tidewell-removal-";
-
 // A record is a few hundred bytes; anything much larger is not one of ours.
 constexpr qsizetype kMaxRecordBytes = 64 * 1024;
 
 // The record's file name for the copy named `name`: fixed length whatever the song's name.
 QByteArray recordName(const QByteArray& name)
 {
-    return QByteArray(kRecordPrefix) + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex();
+    return QByteArray::fromStdString(OurFileName::recordName(
+        QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().toStdString()));
 }
 
 // Folder and file name of a native path.
@@ -144,7 +144,7 @@ void CRemovalRecord::RemoveOrphans(const QString& dayFolder)
     const int dayFd = ::dirfd(dir);
     while (const struct dirent* entry = ::readdir(dir))
     {
-        if (std::strncmp(entry->d_name, kRecordPrefix, sizeof kRecordPrefix - 1) != 0)
+        if (!OurFileName::matches(OurFileName::Kind::RemovalRecord, entry->d_name))
             continue;
         struct stat st
         {
@@ -169,7 +169,7 @@ QList<std::pair<QByteArray, QByteArray>> CRemovalRecord::OlderRecords(const QStr
     const int dayFd = ::dirfd(dir);
     while (const struct dirent* entry = ::readdir(dir))
     {
-        if (std::strncmp(entry->d_name, kRecordPrefix, sizeof kRecordPrefix - 1) != 0)
+        if (!OurFileName::matches(OurFileName::Kind::RemovalRecord, entry->d_name))
             continue;
         struct stat st
         {

@@ -36,6 +36,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -652,10 +653,11 @@ private slots:
         const QString lib = Home() + "/lib/", libReal = Home() + "/lib-real/",
                       projects = Home() + "/projects/";
         const QString other = Home() + "/other/";
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
         const QString data = QFileInfo(g_strDBPath).absolutePath() + u'/';
         const QString recycle = GetAppSettings()->GetRecycleFolder() + u'/';
         const QString day = recycle + "2026-01-01/";
-        for (const QString& folder : {lib, libReal, projects, other, day})
+        for (const QString& folder : {lib, libReal, projects, other, day, music})
             QVERIFY(QDir().mkpath(folder));
         QVERIFY(tidewell::test::writeTextFile(libReal + "iTunes.xml", "<plist/>"));
         QVERIFY(QFile::link(libReal + "iTunes.xml", lib + "Library.xml"));
@@ -684,10 +686,18 @@ private slots:
                                   projects + ".tidewell-copy-Mn78Op",
                                   projects + ".tidewell-copy-Mn78Op-journal",
                                   day + ".tidewell-edit-Qr90St",
-                                  day + ".tidewell-moving-Uv12Wx"};
-        const QStringList kept = {other + ".tidewell-copy-Yz34Ab", projects + "tidewell-copy-visible",
-                                  lib + ".tidewell-editor-notes", day + "kept.mp3",
-                                  other + ".tidewell-edit-Cd56Ef"};
+                                  day + ".tidewell-moving-Uv12Wx",
+                                  recycle + ".tidewell-moving-Zx34Cv",
+                                  music + ".tidewell-copy-Qw12Er"};
+        QStringList kept = {other + ".tidewell-copy-Yz34Ab", projects + "tidewell-copy-visible",
+                            lib + ".tidewell-editor-notes", day + "kept.mp3",
+                            other + ".tidewell-edit-Cd56Ef"};
+        // The user's own files that only start like ours, and names one character off our shape,
+        // in every folder the start clears (and the home, which it does not).
+        for (const QString& folder : {lib, libReal, data, projects, day, recycle, music, Home() + u'/'})
+            for (const char* prefix : {".tidewell-edit-", ".tidewell-copy-", ".tidewell-moving-"})
+                for (const char* tail : {"my notes.txt", "keep.txt", "Ab12C", "Ab12Cd7", "Ab12Cd-journal2"})
+                    kept << folder + prefix + tail;
         for (const QString& path : gone + kept)
             QVERIFY2(plant(path), qPrintable(path));
         QVERIFY(record("kept.mp3") && record("moved back.mp3"));
