@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace
@@ -282,8 +284,9 @@ QList<QByteArray> dayFolders(const QByteArray& root)
     return days;
 }
 
-// The marks of moves an earlier run left in `folder` (its path with the trailing '/').
-QList<QByteArray> marksIn(const QByteArray& folder)
+// The marks of moves an earlier run left in `folder` (its path with the trailing '/'); `earliest`
+// is lowered to the time the oldest was made (ns since the epoch).
+QList<QByteArray> marksIn(const QByteArray& folder, qint64& earliest)
 {
     QList<QByteArray> marks;
     DIR* dir = ::opendir(folder.constData());
@@ -298,7 +301,10 @@ QList<QByteArray> marksIn(const QByteArray& folder)
         if (OurFileName::matches(OurFileName::Kind::MoveMark, entry->d_name) &&
             ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             AtomicFileEdit::olderThanThisRun(st))
+        {
             marks << folder + entry->d_name;
+            earliest = std::min(earliest, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+        }
     }
     ::closedir(dir);
     return marks;
@@ -346,8 +352,9 @@ bool unlinkNoted(const QByteArray& path, const char* what)
 }
 
 // Brings the removal recorded for the copy `copy` (from `origin`) to one whole copy at one place;
-// see ClearLeftovers.
-void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::RowSays says,
+// see ClearLeftovers. `cutShort`: the record was written while a move was marked, so a copy
+// found where it belongs was one the kill caught, and is counted.
+void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::RowSays says, bool cutShort,
               CRecycleBin::CutMoves& cut)
 {
     using RowSays = CRecycleBin::RowSays;
@@ -357,11 +364,13 @@ void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::Row
     const bool inRecycle = isRegular(copy), atPlace = isRegular(origin);
     if (says == RowSays::Removed)
     {
-        if (inRecycle && atPlace && sameBytes(copy, origin) &&
-            unlinkNoted(origin, "recycle: twin at the place removed"))
-            ++cut.inRecycle;
-        else if (!inRecycle && atPlace && CRecycleBin::MoveFile(originPath, copyPath) == CRecycleBin::MoveOk)
-            ++cut.inRecycle;
+        if (inRecycle && atPlace)
+            cut.inRecycle +=
+                sameBytes(copy, origin) && unlinkNoted(origin, "recycle: twin at the place removed");
+        else if (!inRecycle && atPlace)
+            cut.inRecycle += CRecycleBin::MoveFile(originPath, copyPath) == CRecycleBin::MoveOk;
+        else
+            cut.inRecycle += inRecycle && cutShort;
         return;
     }
     bool backNow = false;
@@ -373,7 +382,10 @@ void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::Row
     else
         backNow = atPlace;
     if (!backNow)
+    {
+        cut.inRecycle += inRecycle && cutShort;
         return;
+    }
     CRemovalRecord::Remove(copyPath);
     ++cut.backInPlace;
 }
@@ -391,11 +403,12 @@ CRecycleBin::CutMoves CRecycleBin::ClearLeftovers(const QString& root, const Row
     // The root itself may be a link (a recycle folder kept on another disk); what lies below it
     // is never followed.
     const QList<QByteArray> days = dayFolders(folder);
-    QList<QByteArray> marks = marksIn(folder);
+    qint64 marked = std::numeric_limits<qint64>::max();
+    QList<QByteArray> marks = marksIn(folder, marked);
     for (const QByteArray& day : days)
     {
         AtomicFileEdit::sweepLeftovers(day.toStdString());
-        marks << marksIn(day);
+        marks << marksIn(day, marked);
     }
     // A run on now may be moving copies itself: its records and the marks of the killed one
     // wait for the next start.
@@ -406,8 +419,9 @@ CRecycleBin::CutMoves CRecycleBin::ClearLeftovers(const QString& root, const Row
         cut.found = true;
         // A restore takes its copy out of any day folder, whichever folder holds the mark.
         for (const QByteArray& day : days)
-            for (const auto& [name, origin] : CRemovalRecord::OlderRecords(PathFromNative(day)))
-                putRight(day + name, origin, rows(origin, day + name), cut);
+            for (const CRemovalRecord::Found& record : CRemovalRecord::OlderRecords(PathFromNative(day)))
+                putRight(day + record.copyName, record.origin, rows(record.origin, day + record.copyName),
+                         record.writtenNs >= marked, cut);
         for (const QByteArray& mark : marks)
             unlinkNoted(mark, "recycle: left move mark removed");
     }

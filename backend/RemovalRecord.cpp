@@ -160,9 +160,9 @@ void CRemovalRecord::RemoveOrphans(const QString& dayFolder)
     ::closedir(dir);
 }
 
-QList<std::pair<QByteArray, QByteArray>> CRemovalRecord::OlderRecords(const QString& dayFolder)
+QList<CRemovalRecord::Found> CRemovalRecord::OlderRecords(const QString& dayFolder)
 {
-    QList<std::pair<QByteArray, QByteArray>> records;
+    QList<Found> records;
     DIR* dir = ::opendir(PathToNative(dayFolder).constData());
     if (!dir)
         return records;
@@ -178,7 +178,8 @@ QList<std::pair<QByteArray, QByteArray>> CRemovalRecord::OlderRecords(const QStr
             !AtomicFileEdit::olderThanThisRun(st))
             continue;
         if (auto read = readRecord(dayFd, entry->d_name); read && read->second.startsWith('/'))
-            records << *read;
+            records << Found{read->first, read->second,
+                             qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
     }
     ::closedir(dir);
     return records;

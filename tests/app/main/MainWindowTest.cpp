@@ -663,11 +663,11 @@ private slots:
         QVERIFY(QFile::link(libReal + "iTunes.xml", lib + "Library.xml"));
         qputenv("TIDEWELL_ITUNES_LIBRARY", QFile::encodeName(lib + "Library.xml"));
         GetAppSettings()->SetLastProjectFolder(QDir::cleanPath(projects));
-        const auto plant = [](const QString& path, const QByteArray& bytes = "cut")
+        const auto plant = [](const QString& path, const QByteArray& bytes = "cut", int daysAgo = 1)
         {
             QFile file(path);
             return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-                   file.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                   file.setFileTime(QDateTime::currentDateTime().addDays(-daysAgo),
                                     QFileDevice::FileModificationTime);
         };
         // A removal record as the program writes it, for the copy `name` in the day folder.
@@ -678,7 +678,7 @@ private slots:
             return plant(
                 day + ".tidewell-removal-" +
                     QString::fromLatin1(QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex()),
-                json);
+                json, 2);
         };
         const QStringList gone = {lib + ".tidewell-edit-Ab12Cd",
                                   libReal + ".tidewell-edit-Ef34Gh",
@@ -700,6 +700,7 @@ private slots:
                     kept << folder + prefix + tail;
         for (const QString& path : gone + kept)
             QVERIFY2(plant(path), qPrintable(path));
+        // Records of removals done the day before the moves the marks tell of.
         QVERIFY(record("kept.mp3") && record("moved back.mp3"));
         // Links are never followed, a link of our name is not ours, and neither is a folder.
         QVERIFY(QFile::link(other, recycle + "2026-01-02"));

@@ -1,8 +1,6 @@
-// A removal and a restore alone in folder mode, through the manager's interface, killed after
-// each durable step, the recycle folder on another file system where there is one (a move is
-// then a copy in pieces, a sync, a rename and the source's removal). The next start must put the
-// cut-short move right and say so exactly when a mark was left; Continue then takes the road
-// again for what it did not reach, and all must end as the road run whole.
+// A removal and a restore alone in folder mode through the manager's interface, killed after each
+// durable step, the recycle folder on another file system where there is one. The start must say
+// a move was cut short exactly when a mark was left, and all must end as the road run whole.
 #include "AudioFixture.h"
 #include "CrashExplorer.h"
 #include "DatabaseCopy.h"
@@ -13,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <iostream>
-#include <sys/stat.h>
 
 using namespace tidewell::test;
 namespace fs = std::filesystem;
@@ -30,19 +28,15 @@ QString Db(const QString& world)
 {
     return world + "/data/MusicLibrary.db";
 }
-QString Base(const QString& world)
-{
-    return qEnvironmentVariable(kBaseVariable, world);
-}
 QString Root(const QString& world)
 {
-    return Base(world) + "/Zavro_Recycle Bin";
+    return qEnvironmentVariable(kBaseVariable, world) + "/Zavro_Recycle Bin";
 }
 
 // The recycle folder outside the world starts each run as the prepare phase left it.
 void LayRecycle(const QString& world)
 {
-    if (Base(world) == world)
+    if (!qEnvironmentVariableIsSet(kBaseVariable))
         return;
     fs::remove_all(Root(world).toStdString());
     if (QFileInfo::exists(world + "/recycle-laid"))
@@ -111,7 +105,7 @@ TEST_P(RecycleCrash, KilledAfterEachStepEndsAsTheWholeRoad)
         LayRecycle(world);
         ASSERT_EQ(Road(world, RunModeDuplicateFiles, flags == MF_Restore ? int(MF_Duplicate) : 0).size(),
                   flags == MF_Restore ? 2 : 0);
-        if (flags == MF_Restore && Base(world) != world)
+        if (flags == MF_Restore && qEnvironmentVariableIsSet(kBaseVariable))
             fs::copy(Root(world).toStdString(), (world + "/recycle-laid").toStdString(),
                      fs::copy_options::recursive);
         return;
@@ -125,10 +119,10 @@ TEST_P(RecycleCrash, KilledAfterEachStepEndsAsTheWholeRoad)
     {
         const LeftoverReport cut =
             ClearLeftovers({Db(world), {}, {world + "/data", world + "/Music"}, Root(world)});
-        tellExplorer(
-            cut.moveCut
-                ? QStringLiteral("cut: %1 back, %2 in recycle").arg(cut.backInPlace).arg(cut.inRecycle)
-                : QStringLiteral("no move cut"));
+        tellExplorer(QStringLiteral("cut %1: %2 back, %3 in recycle")
+                         .arg(cut.moveCut)
+                         .arg(cut.backInPlace)
+                         .arg(cut.inRecycle));
         if (CheckLeftDatabase(Db(world)).isEmpty())
             tellExplorer(Road(world, RunModeProject, flags).join(", "));
         return;
@@ -136,16 +130,11 @@ TEST_P(RecycleCrash, KilledAfterEachStepEndsAsTheWholeRoad)
     case CrashPhase::Explore:
         break;
     }
-    std::unique_ptr<QTemporaryDir> other;
-    struct stat tmp
-    {
-    }, shm{};
-    if (::stat(qPrintable(QDir::tempPath()), &tmp) == 0 && ::stat("/dev/shm", &shm) == 0 &&
-        tmp.st_dev != shm.st_dev)
-    {
-        other = std::make_unique<QTemporaryDir>("/dev/shm/tidewell-road-XXXXXX");
-        qputenv(kBaseVariable, QFile::encodeName(other->path()));
-    }
+    QTemporaryDir other("/dev/shm/tidewell-road-XXXXXX"); // a move across file systems copies
+    const bool across =
+        other.isValid() && QStorageInfo(other.path()).device() != QStorageInfo(QDir::tempPath()).device();
+    if (across)
+        qputenv(kBaseVariable, QFile::encodeName(other.path()));
     CrashRoad road;
     road.name = flags == MF_Duplicate ? "a removal" : "a restore alone";
     const auto* self = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -154,7 +143,7 @@ TEST_P(RecycleCrash, KilledAfterEachStepEndsAsTheWholeRoad)
     road.snapshot = [](const QString& w)
     {
         QStringList lines = filesUnder(w, {"data/MusicLibrary.db", "data/logs"});
-        for (const QString& line : filesUnder(Root(w)) + leftoversUnder(Base(w)))
+        for (const QString& line : filesUnder(Root(w)) + leftoversUnder(Root(w)))
             lines << "recycle " + line;
         for (const QString& row : databaseRows(Db(w)))
             lines << "row " + row;
@@ -168,13 +157,9 @@ TEST_P(RecycleCrash, KilledAfterEachStepEndsAsTheWholeRoad)
         // A move's mark was there when the run was killed: the start must say so, else not.
         const QStringList taken = found.stepNames.mid(0, kill.k);
         const bool open = taken.filter("move marked").size() > taken.filter("move mark removed").size();
-        EXPECT_EQ(kill.told.value(0).startsWith("cut:"), open && kill.killed)
+        EXPECT_EQ(kill.told.value(0).startsWith("cut 1"), open && kill.killed)
             << kill.k << " " << kill.step.toStdString() << ": " << kill.told.join(" / ").toStdString();
     }
-    if (other)
-    {
-        EXPECT_GE(found.stepNames.filter("copy piece written").size(), 6)
-            << found.stepNames.join('\n').toStdString();
-    }
+    EXPECT_TRUE(!across || found.stepNames.filter("copy piece written").size() >= 6);
     std::cout << found.summary().toStdString() << '\n';
 }
