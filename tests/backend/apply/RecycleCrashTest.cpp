@@ -24,14 +24,9 @@ namespace
 {
 
 constexpr char kBaseVariable[] = "TIDEWELL_ROAD_RECYCLE_BASE"; // set by the exploring process
-QString Db(const QString& world)
-{
-    return world + "/data/MusicLibrary.db";
-}
-QString Root(const QString& world)
-{
-    return qEnvironmentVariable(kBaseVariable, world) + "/Zavro_Recycle Bin";
-}
+const auto Db = [](const QString& world) { return world + "/data/MusicLibrary.db"; };
+const auto Root = [](const QString& world)
+{ return qEnvironmentVariable(kBaseVariable, world) + "/Zavro_Recycle Bin"; };
 
 // The recycle folder outside the world starts each run as the prepare phase left it.
 void LayRecycle(const QString& world)
@@ -96,12 +91,12 @@ TEST_P(RecycleCrash, KilledAfterEachStepEndsAsTheWholeRoad)
         AudioSpec mp3, flac;
         mp3.seconds = 12;
         flac.format = AudioFormat::Flac;
-        flac.toneHz = 0;
         flac.seconds = 1.5;
+        flac.toneHz = 0; // noise: a few hundred kilobytes
         ASSERT_TRUE(QDir().mkpath(world + "/Music/a") && QDir().mkpath(world + "/Music/b") &&
-                    QDir().mkpath(world + "/data/logs"));
-        ASSERT_TRUE(makeAudioFile(world + "/Music/a/first song.mp3", mp3));
-        ASSERT_TRUE(makeAudioFile(world + "/Music/b/second song.flac", flac));
+                    QDir().mkpath(world + "/data/logs") &&
+                    makeAudioFile(world + "/Music/a/first song.mp3", mp3) &&
+                    makeAudioFile(world + "/Music/b/second song.flac", flac));
         LayRecycle(world);
         ASSERT_EQ(Road(world, RunModeDuplicateFiles, flags == MF_Restore ? int(MF_Duplicate) : 0).size(),
                   flags == MF_Restore ? 2 : 0);
