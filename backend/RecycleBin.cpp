@@ -377,8 +377,10 @@ void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::Row
     if (inRecycle && atPlace)
         backNow = sameBytes(copy, origin) && unlinkNoted(copy, "recycle: twin in the folder removed");
     else if (inRecycle)
-        backNow =
-            says == RowSays::AtPlace && CRecycleBin::MoveBack(copyPath, originPath) == CRecycleBin::MoveOk;
+        // Only a removal the kill caught goes back: an older one that the database lists at its
+        // place (a library still naming the file) was the user's choice.
+        backNow = says == RowSays::AtPlace && cutShort &&
+                  CRecycleBin::MoveBack(copyPath, originPath) == CRecycleBin::MoveOk;
     else
         backNow = atPlace;
     if (!backNow)
