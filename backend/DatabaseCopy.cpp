@@ -4,6 +4,7 @@
 #include "DurableStep.h"
 #include "MusicManageTypes.h"
 #include "NativePath.h"
+#include "OurFileName.h"
 #include "RecycleBin.h"
 #include "RegularFile.h"
 #include "TracksTable.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
@@ -27,6 +27,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -37,7 +38,8 @@ struct DbCloser
 };
 using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
 
-constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
+// The journal files SQLite keeps beside a database, by the names the start clears them by.
+constexpr const auto& kJournalSuffixes = OurFileName::kDatabaseCompanions;
 
 // Pages a backup copies under one read lock of the source: a writer elsewhere waits for one
 // piece at a time, never for the whole copy.
@@ -71,11 +73,14 @@ std::optional<CopyTarget> CopyTargetOf(const QString& target)
 // alone.
 QString MakeTemporaryBeside(const QString& target)
 {
-    QTemporaryFile temp(QFileInfo(target).absolutePath() + QStringLiteral("/.tidewell-copy-XXXXXX"));
-    temp.setAutoRemove(false);
-    if (!temp.open())
+    std::string path;
+    const int fd =
+        OurFileName::create(OurFileName::Kind::DatabaseCopy,
+                            PathToNative(QFileInfo(target).absolutePath() + u'/').toStdString(), path);
+    if (fd < 0)
         return QString();
-    return temp.fileName();
+    ::close(fd);
+    return PathFromNative(QByteArray::fromStdString(path));
 }
 
 // Puts a complete database copy in place of the target: an existing file keeps its permissions,
@@ -392,7 +397,6 @@ int LeftDatabaseValue(const QString& path, const char* key)
 
 LeftoverReport ClearLeftovers(const LeftoverPlaces& places)
 {
-    static constexpr char kCopyPrefix[] = ".tidewell-copy-";
     const auto folderOf = [](const QString& file)
     { return PathToNative(QFileInfo(file).absolutePath() + u'/'); };
     if (!places.database.isEmpty())
@@ -413,7 +417,7 @@ LeftoverReport ClearLeftovers(const LeftoverPlaces& places)
     for (const QString& folder : places.folders)
         if (!folder.isEmpty())
             AtomicFileEdit::removeOurLeftovers(PathToNative(QDir(folder).absolutePath() + u'/').toStdString(),
-                                               kCopyPrefix);
+                                               OurFileName::Kind::DatabaseCopy);
     // Without a database (a run is on) the moves a kill cut short wait for the next start.
     std::optional<RemovalRows> rows;
     if (!places.database.isEmpty())

@@ -3,6 +3,7 @@
 #include "AtomicFileEdit.h"
 #include "DurableStep.h"
 #include "NativePath.h"
+#include "OurFileName.h"
 #include "RemovalRecord.h"
 #include "ScopedFd.h"
 
@@ -16,13 +17,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace
 {
-
-// The name a move's mark starts with in the recycle folder.
-constexpr char kMoveMarkPrefix[] = ".tidewell-moving-";
 
 // Longest file name the collision rule may produce (ext4, tmpfs and most others: 255 bytes).
 constexpr qsizetype kMaxNameBytes = 255;
@@ -243,12 +243,13 @@ CRecycleBin::MoveMark::MoveMark(const QString& folder)
 {
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
-    QByteArray path = PathToNative(QDir(folder).filePath(QString::fromLatin1(kMoveMarkPrefix) + "XXXXXX"));
-    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    std::string path;
+    const int fd = OurFileName::create(OurFileName::Kind::MoveMark,
+                                       PathToNative(QDir(folder).absolutePath() + u'/').toStdString(), path);
     if (fd < 0)
         return;
     ::close(fd);
-    m_path = path;
+    m_path = QByteArray::fromStdString(path);
     NoteDurableStep("recycle: move marked");
 }
 
@@ -283,8 +284,9 @@ QList<QByteArray> dayFolders(const QByteArray& root)
     return days;
 }
 
-// The marks of moves an earlier run left in `folder` (its path with the trailing '/').
-QList<QByteArray> marksIn(const QByteArray& folder)
+// The marks of moves an earlier run left in `folder` (its path with the trailing '/'); `earliest`
+// is lowered to the time the oldest was made (ns since the epoch).
+QList<QByteArray> marksIn(const QByteArray& folder, qint64& earliest)
 {
     QList<QByteArray> marks;
     DIR* dir = ::opendir(folder.constData());
@@ -296,10 +298,13 @@ QList<QByteArray> marksIn(const QByteArray& folder)
         struct stat st
         {
         };
-        if (std::strncmp(entry->d_name, kMoveMarkPrefix, sizeof kMoveMarkPrefix - 1) == 0 &&
+        if (OurFileName::matches(OurFileName::Kind::MoveMark, entry->d_name) &&
             ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
             AtomicFileEdit::olderThanThisRun(st))
+        {
             marks << folder + entry->d_name;
+            earliest = std::min(earliest, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+        }
     }
     ::closedir(dir);
     return marks;
@@ -347,8 +352,9 @@ bool unlinkNoted(const QByteArray& path, const char* what)
 }
 
 // Brings the removal recorded for the copy `copy` (from `origin`) to one whole copy at one place;
-// see ClearLeftovers.
-void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::RowSays says,
+// see ClearLeftovers. `cutShort`: the record was written while a move was marked, so a copy
+// found where it belongs was one the kill caught, and is counted.
+void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::RowSays says, bool cutShort,
               CRecycleBin::CutMoves& cut)
 {
     using RowSays = CRecycleBin::RowSays;
@@ -358,23 +364,30 @@ void putRight(const QByteArray& copy, const QByteArray& origin, CRecycleBin::Row
     const bool inRecycle = isRegular(copy), atPlace = isRegular(origin);
     if (says == RowSays::Removed)
     {
-        if (inRecycle && atPlace && sameBytes(copy, origin) &&
-            unlinkNoted(origin, "recycle: twin at the place removed"))
-            ++cut.inRecycle;
-        else if (!inRecycle && atPlace && CRecycleBin::MoveFile(originPath, copyPath) == CRecycleBin::MoveOk)
-            ++cut.inRecycle;
+        if (inRecycle && atPlace)
+            cut.inRecycle +=
+                sameBytes(copy, origin) && unlinkNoted(origin, "recycle: twin at the place removed");
+        else if (!inRecycle && atPlace)
+            cut.inRecycle += CRecycleBin::MoveFile(originPath, copyPath) == CRecycleBin::MoveOk;
+        else
+            cut.inRecycle += inRecycle && cutShort;
         return;
     }
     bool backNow = false;
     if (inRecycle && atPlace)
         backNow = sameBytes(copy, origin) && unlinkNoted(copy, "recycle: twin in the folder removed");
     else if (inRecycle)
-        backNow =
-            says == RowSays::AtPlace && CRecycleBin::MoveBack(copyPath, originPath) == CRecycleBin::MoveOk;
+        // Only a removal the kill caught goes back: an older one that the database lists at its
+        // place (a library still naming the file) was the user's choice.
+        backNow = says == RowSays::AtPlace && cutShort &&
+                  CRecycleBin::MoveBack(copyPath, originPath) == CRecycleBin::MoveOk;
     else
         backNow = atPlace;
     if (!backNow)
+    {
+        cut.inRecycle += inRecycle && cutShort;
         return;
+    }
     CRemovalRecord::Remove(copyPath);
     ++cut.backInPlace;
 }
@@ -392,11 +405,12 @@ CRecycleBin::CutMoves CRecycleBin::ClearLeftovers(const QString& root, const Row
     // The root itself may be a link (a recycle folder kept on another disk); what lies below it
     // is never followed.
     const QList<QByteArray> days = dayFolders(folder);
-    QList<QByteArray> marks = marksIn(folder);
+    qint64 marked = std::numeric_limits<qint64>::max();
+    QList<QByteArray> marks = marksIn(folder, marked);
     for (const QByteArray& day : days)
     {
         AtomicFileEdit::sweepLeftovers(day.toStdString());
-        marks << marksIn(day);
+        marks << marksIn(day, marked);
     }
     // A run on now may be moving copies itself: its records and the marks of the killed one
     // wait for the next start.
@@ -407,8 +421,9 @@ CRecycleBin::CutMoves CRecycleBin::ClearLeftovers(const QString& root, const Row
         cut.found = true;
         // A restore takes its copy out of any day folder, whichever folder holds the mark.
         for (const QByteArray& day : days)
-            for (const auto& [name, origin] : CRemovalRecord::OlderRecords(PathFromNative(day)))
-                putRight(day + name, origin, rows(origin, day + name), cut);
+            for (const CRemovalRecord::Found& record : CRemovalRecord::OlderRecords(PathFromNative(day)))
+                putRight(day + record.copyName, record.origin, rows(record.origin, day + record.copyName),
+                         record.writtenNs >= marked, cut);
         for (const QByteArray& mark : marks)
             unlinkNoted(mark, "recycle: left move mark removed");
     }

@@ -95,9 +95,11 @@ public:
     // being written). When a mark of a move is found (in a day folder or the root), each recorded
     // removal is brought to one whole copy at one place, the place the working database gives it
     // (`rows`): a song the database holds removed ends in the recycle folder with its record, any
-    // other ends at its place without it. Where no row says, a song whole in one place stays there,
-    // and one whole in both stays at its place. A copy is only ever dropped when its twin is
-    // byte-identical; a copy is moved only between the two places its record names. Then the
+    // other ends at its place without it (a copy whole only in the recycle folder goes back only
+    // when its record was written after the oldest mark: a removal the kill caught). Where no row
+    // says, a song whole in one place stays there, and one whole in both stays at its place. A
+    // copy is only ever dropped when its twin is byte-identical; a copy is moved only between the
+    // two places its record names. Then the
     // marks go, and the records whose copy is gone (CRemovalRecord::RemoveOrphans). Without
     // `rows` (a run is on, whose moves must not be touched) marks and records stay for the next
     // start. Links below the root are never followed.

@@ -3,6 +3,7 @@
 #include "AtomicFileEdit.h"
 #include "DurableStep.h"
 #include "NativePath.h"
+#include "OurFileName.h"
 #include "ScopedFd.h"
 
 #include <QCryptographicHash>
@@ -20,15 +21,14 @@
 namespace
 {
 
-constexpr char kRecordPrefix[] = ".tidewell-removal-";
-
 // A record is a few hundred bytes; anything much larger is not one of ours.
 constexpr qsizetype kMaxRecordBytes = 64 * 1024;
 
 // The record's file name for the copy named `name`: fixed length whatever the song's name.
 QByteArray recordName(const QByteArray& name)
 {
-    return QByteArray(kRecordPrefix) + QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex();
+    return QByteArray::fromStdString(OurFileName::recordName(
+        QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().toStdString()));
 }
 
 // Folder and file name of a native path.
@@ -144,7 +144,7 @@ void CRemovalRecord::RemoveOrphans(const QString& dayFolder)
     const int dayFd = ::dirfd(dir);
     while (const struct dirent* entry = ::readdir(dir))
     {
-        if (std::strncmp(entry->d_name, kRecordPrefix, sizeof kRecordPrefix - 1) != 0)
+        if (!OurFileName::matches(OurFileName::Kind::RemovalRecord, entry->d_name))
             continue;
         struct stat st
         {
@@ -160,16 +160,16 @@ void CRemovalRecord::RemoveOrphans(const QString& dayFolder)
     ::closedir(dir);
 }
 
-QList<std::pair<QByteArray, QByteArray>> CRemovalRecord::OlderRecords(const QString& dayFolder)
+QList<CRemovalRecord::Found> CRemovalRecord::OlderRecords(const QString& dayFolder)
 {
-    QList<std::pair<QByteArray, QByteArray>> records;
+    QList<Found> records;
     DIR* dir = ::opendir(PathToNative(dayFolder).constData());
     if (!dir)
         return records;
     const int dayFd = ::dirfd(dir);
     while (const struct dirent* entry = ::readdir(dir))
     {
-        if (std::strncmp(entry->d_name, kRecordPrefix, sizeof kRecordPrefix - 1) != 0)
+        if (!OurFileName::matches(OurFileName::Kind::RemovalRecord, entry->d_name))
             continue;
         struct stat st
         {
@@ -178,7 +178,8 @@ QList<std::pair<QByteArray, QByteArray>> CRemovalRecord::OlderRecords(const QStr
             !AtomicFileEdit::olderThanThisRun(st))
             continue;
         if (auto read = readRecord(dayFd, entry->d_name); read && read->second.startsWith('/'))
-            records << *read;
+            records << Found{read->first, read->second,
+                             qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
     }
     ::closedir(dir);
     return records;

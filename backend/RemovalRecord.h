@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <optional>
-#include <utility>
 
 // The program's own account of one removal into the recycle folder: a small hidden file beside
 // the removed copy in its day folder, written before the copy is moved there and deleted once the
@@ -42,7 +41,14 @@ public:
     // stay.
     static void RemoveOrphans(const QString& dayFolder);
 
-    // The records of a day folder written before this run, as (copy name, origin), both native.
-    // Records it cannot read are left out.
-    static QList<std::pair<QByteArray, QByteArray>> OlderRecords(const QString& dayFolder);
+    // A record as OlderRecords finds it: the copy's name and the origin, both native, and when
+    // the record was written (ns since the epoch).
+    struct Found
+    {
+        QByteArray copyName;
+        QByteArray origin;
+        qint64 writtenNs = 0;
+    };
+    // The records of a day folder written before this run. Records it cannot read are left out.
+    static QList<Found> OlderRecords(const QString& dayFolder);
 };

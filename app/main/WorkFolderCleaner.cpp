@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <ctime>
@@ -13,7 +14,16 @@
 
 namespace
 {
+// A folder or file set aside is named "<its name>.emptying-<pid>-<ms since the epoch>"
+// (AsideStamp); only a name of exactly that shape is one of ours.
 const QString kAsideMark = QStringLiteral(".emptying-");
+
+bool IsSetAsideName(const QString& name, const QString& of)
+{
+    static const QRegularExpression stamp(QStringLiteral("^[0-9]+-[0-9]+$"));
+    return name.startsWith(of + kAsideMark) &&
+           stamp.match(name.mid(of.size() + kAsideMark.size())).hasMatch();
+}
 
 // What stays in a folder being emptied: a sub-folder, and a link to one (a recycle folder kept on
 // another disk) or to nothing (that disk not there now). A link is moved as the link it is.
@@ -192,7 +202,8 @@ void CWorkFolderCleaner::AddSetAside(const QString& path, Job::Kind kind, std::d
     const QDir::Filters filters = kind == Job::Folder ? QDir::Dirs | QDir::Hidden | QDir::NoSymLinks
                                                       : QDir::Files | QDir::Hidden | QDir::System;
     for (const QString& name : parent.entryList({info.fileName() + kAsideMark + QLatin1Char('*')}, filters))
-        jobs.push_back({parent.filePath(name), kind});
+        if (IsSetAsideName(name, info.fileName()))
+            jobs.push_back({parent.filePath(name), kind});
 }
 
 void CWorkFolderCleaner::Queue(std::deque<Job>& jobs)

@@ -3,6 +3,7 @@
 #include "DurableStep.h"
 #include "EditedFileStream.h"
 #include "FileBytes.h"
+#include "OurFileName.h"
 #include "RegularFile.h"
 
 #include <taglib/mpegfile.h>
@@ -23,10 +24,6 @@
 
 namespace
 {
-
-// The name every temporary copy starts with: hidden, and without the original's extension, so no
-// folder scan takes it for a song.
-constexpr char kTempPrefix[] = ".tidewell-edit-";
 
 // When this program started (taken as the library is loaded, before any copy is made): a copy
 // older than that is a leftover of a run that was killed mid-write, never one still being written.
@@ -58,7 +55,7 @@ void removeLeftovers(const std::string& folder)
         if (!swept.insert(folder).second)
             return;
     }
-    AtomicFileEdit::removeOurLeftovers(folder, kTempPrefix);
+    AtomicFileEdit::removeOurLeftovers(folder, OurFileName::Kind::EditCopy);
 }
 
 // Writes a fresh file beside `path` through `write` (given the new file open at its start),
@@ -127,8 +124,8 @@ bool sameFile(const struct stat& a, const struct stat& b)
 int AtomicFileEdit::createTemporary(const std::string& folder, std::string& path)
 {
     removeLeftovers(folder);
-    path = folder + kTempPrefix + "XXXXXX";
-    return ::mkostemp(path.data(), O_CLOEXEC);
+    // Hidden, and without the original's extension, so no folder scan takes it for a song.
+    return OurFileName::create(OurFileName::Kind::EditCopy, folder, path);
 }
 
 void AtomicFileEdit::sweepLeftovers(const std::string& folder)
@@ -136,10 +133,8 @@ void AtomicFileEdit::sweepLeftovers(const std::string& folder)
     removeLeftovers(folder);
 }
 
-int AtomicFileEdit::removeOurLeftovers(const std::string& folder, const std::string& prefix)
+int AtomicFileEdit::removeOurLeftovers(const std::string& folder, OurFileName::Kind kind)
 {
-    if (prefix.empty())
-        return 0;
     const std::string where = folder.empty() ? std::string(".") : folder;
     DIR* dir = ::opendir(where.c_str());
     if (!dir)
@@ -148,7 +143,7 @@ int AtomicFileEdit::removeOurLeftovers(const std::string& folder, const std::str
     int removed = 0;
     while (const struct dirent* entry = ::readdir(dir))
     {
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
+        if (!OurFileName::matches(kind, entry->d_name))
             continue;
         struct stat info
         {

@@ -345,10 +345,18 @@ private slots:
         // a database set aside too, and keeps the working database a closed session left.
         QVERIFY(tidewell::test::writeTextFile(g_strDBPath + QStringLiteral(".emptying-1-1"), "left"));
         QVERIFY(tidewell::test::writeTextFile(g_strDBPath, "kept database"));
+        // What only starts like a set-aside name is the user's, and stays.
+        const QStringList lookAlikes = {g_strDBPath + ".emptying-1-1 notes", g_strDBPath + ".emptying-12",
+                                        pictures + ".emptying-my pictures/mine.png"};
+        for (const QString& path : lookAlikes)
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()) && tidewell::test::writeTextFile(path, "mine"));
         {
             CMainUI window;
             QTRY_VERIFY_WITH_TIMEOUT(!window.WorkFolderCleaner()->IsBusy(), 10000);
         }
+        for (const QString& path : lookAlikes)
+            QVERIFY2(QFile::remove(path), qPrintable(path));
+        QVERIFY(QDir().rmdir(pictures + ".emptying-my pictures"));
         QVERIFY2(setAside().isEmpty(), qPrintable(setAside().join(u',')));
         QVERIFY2(databaseAside().isEmpty(), qPrintable(databaseAside().join(u',')));
         QVERIFY(QFile::exists(g_strDBPath));

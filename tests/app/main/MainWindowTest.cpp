@@ -693,20 +693,21 @@ private slots:
         const QString lib = Home() + "/lib/", libReal = Home() + "/lib-real/",
                       projects = Home() + "/projects/";
         const QString other = Home() + "/other/";
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
         const QString data = QFileInfo(g_strDBPath).absolutePath() + u'/';
         const QString recycle = GetAppSettings()->GetRecycleFolder() + u'/';
         const QString day = recycle + "2026-01-01/";
-        for (const QString& folder : {lib, libReal, projects, other, day})
+        for (const QString& folder : {lib, libReal, projects, other, day, music})
             QVERIFY(QDir().mkpath(folder));
         QVERIFY(tidewell::test::writeTextFile(libReal + "iTunes.xml", "<plist/>"));
         QVERIFY(QFile::link(libReal + "iTunes.xml", lib + "Library.xml"));
         qputenv("TIDEWELL_ITUNES_LIBRARY", QFile::encodeName(lib + "Library.xml"));
         GetAppSettings()->SetLastProjectFolder(QDir::cleanPath(projects));
-        const auto plant = [](const QString& path, const QByteArray& bytes = "cut")
+        const auto plant = [](const QString& path, const QByteArray& bytes = "cut", int daysAgo = 1)
         {
             QFile file(path);
             return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-                   file.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                   file.setFileTime(QDateTime::currentDateTime().addDays(-daysAgo),
                                     QFileDevice::FileModificationTime);
         };
         // A removal record as the program writes it, for the copy `name` in the day folder.
@@ -717,7 +718,7 @@ private slots:
             return plant(
                 day + ".tidewell-removal-" +
                     QString::fromLatin1(QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex()),
-                json);
+                json, 2);
         };
         const QStringList gone = {lib + ".tidewell-edit-Ab12Cd",
                                   libReal + ".tidewell-edit-Ef34Gh",
@@ -725,12 +726,21 @@ private slots:
                                   projects + ".tidewell-copy-Mn78Op",
                                   projects + ".tidewell-copy-Mn78Op-journal",
                                   day + ".tidewell-edit-Qr90St",
-                                  day + ".tidewell-moving-Uv12Wx"};
-        const QStringList kept = {other + ".tidewell-copy-Yz34Ab", projects + "tidewell-copy-visible",
-                                  lib + ".tidewell-editor-notes", day + "kept.mp3",
-                                  other + ".tidewell-edit-Cd56Ef"};
+                                  day + ".tidewell-moving-Uv12Wx",
+                                  recycle + ".tidewell-moving-Zx34Cv",
+                                  music + ".tidewell-copy-Qw12Er"};
+        QStringList kept = {other + ".tidewell-copy-Yz34Ab", projects + "tidewell-copy-visible",
+                            lib + ".tidewell-editor-notes", day + "kept.mp3",
+                            other + ".tidewell-edit-Cd56Ef"};
+        // The user's own files that only start like ours, and names one character off our shape,
+        // in every folder the start clears (and the home, which it does not).
+        for (const QString& folder : {lib, libReal, data, projects, day, recycle, music, Home() + u'/'})
+            for (const char* prefix : {".tidewell-edit-", ".tidewell-copy-", ".tidewell-moving-"})
+                for (const char* tail : {"my notes.txt", "keep.txt", "Ab12C", "Ab12Cd7", "Ab12Cd-journal2"})
+                    kept << folder + prefix + tail;
         for (const QString& path : gone + kept)
             QVERIFY2(plant(path), qPrintable(path));
+        // Records of removals done the day before the moves the marks tell of.
         QVERIFY(record("kept.mp3") && record("moved back.mp3"));
         // Links are never followed, a link of our name is not ours, and neither is a folder.
         QVERIFY(QFile::link(other, recycle + "2026-01-02"));
