@@ -298,6 +298,10 @@ private:
     int FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget* tree, int mode, int checkState,
                         int userValue, bool handled);
     CListItem* AddArtworkCell(CMusicObj* track, int kind, int identify, const PendingTrack* stored);
+    // Where a row of the song goes in its list: before the first row of a later song.
+    int OrderedPlace(const QTreeWidget* tree, CMusicObj* track) const;
+    int OrderedPlace(const CListWidget* list, CMusicObj* track) const;
+    int OrderOf(CMusicObj* track) const { return m_trackOrder.value(track, -1); }
     void ReadStoredArtwork(PendingTrack& song) const;
     bool NeedsStoredArtwork(int problem) const;
     void ShowEditorWith(int kind, CMusicObj* track);
@@ -374,6 +378,9 @@ private:
 
     QHash<CMusicObj*, TrackRows> m_trackRows;
     QHash<int, CMusicObj*> m_identifyTracks;
+    // Each song's place in the analysis: every list keeps its rows in this order, whenever they
+    // came, as the page built from the stored result lists them.
+    QHash<CMusicObj*, int> m_trackOrder;
     QMap<CMusicObj*, CTreeItem*> m_unrecognizedRows;
     // Unrecognized Songs rows waiting for the delegate's decoder, by picture file. A row is found
     // again through the song-to-row map and must still carry the serial it was asked with, so a

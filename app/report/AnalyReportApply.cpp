@@ -184,5 +184,6 @@ void CAnalyReport::ReleaseRows()
     m_pRowReaper->Discard(std::exchange(m_takenAlbumRows, {}));
     FreeOffGuiThread(m_trackRows);
     FreeOffGuiThread(m_identifyTracks);
+    m_trackOrder.clear();
     FreeOffGuiThread(m_unrecognizedRows);
 }

@@ -170,6 +170,7 @@ void CAnalyReport::FlushPendingTracks()
 void CAnalyReport::FileProblemTrack(const PendingTrack& song)
 {
     const int mask = m_nCategoryMask.load();
+    m_trackOrder.insert(song.track, song.identify);
     if (song.problem & MF_FileMissing)
     {
         if (mask & MF_FileMissing)
@@ -273,8 +274,9 @@ int CAnalyReport::FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget*
     if (userValue >= 0)
         m_identifyTracks.insert(userValue, track);
     row->setSizeHint(0, QSize(ScaledInt(300), ScaledInt(25)));
-    tree->addTopLevelItem(row);
-    return tree->topLevelItemCount() - 1;
+    const int place = OrderedPlace(tree, track);
+    tree->insertTopLevelItem(place, row);
+    return place;
 }
 
 CListItem* CAnalyReport::AddArtworkCell(CMusicObj* track, int kind, int identify, const PendingTrack* stored)
@@ -293,7 +295,7 @@ CListItem* CAnalyReport::AddArtworkCell(CMusicObj* track, int kind, int identify
     cell->SetLocation(info->Location);
     cell->SetPersistentID(info->PersistentID);
     cell->SetUserValue(identify);
-    m_pArtworkList->addItem(cell);
+    m_pArtworkList->insertItem(OrderedPlace(m_pArtworkList, track), cell);
     m_trackRows[track].cell = cell;
     if (identify >= 0)
         m_identifyTracks.insert(identify, track);

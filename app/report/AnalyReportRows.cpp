@@ -32,6 +32,8 @@
 #include <QStackedWidget>
 #include <QThreadPool>
 
+#include <algorithm>
+
 using report_detail::CompleteIcon;
 using report_detail::Record;
 using report_detail::Shown;
@@ -422,6 +424,13 @@ void CAnalyReport::MoveFailedItemOK()
         rows.append(row);
         ++it;
     }
+    // In the order of the analysis, as a saved result lists them.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b)
+                     {
+                         return OrderOf(static_cast<const CTreeItem*>(a)->GetMusicData()) <
+                                OrderOf(static_cast<const CTreeItem*>(b)->GetMusicData());
+                     });
     m_pUnrecognizedTree->addTopLevelItems(rows);
     m_pUnrecognizedTree->setUpdatesEnabled(true);
     m_pUnrecognizedTree->setSortingEnabled(true);
@@ -524,6 +533,35 @@ void CAnalyReport::UnrecognizedThumbReady(const QString& path, int side, bool st
     }
 }
 
+int CAnalyReport::OrderedPlace(const QTreeWidget* tree, CMusicObj* track) const
+{
+    // Rows come in order during an analysis: looked for from the end, the place is found at once.
+    const int order = OrderOf(track);
+    int place = tree->topLevelItemCount();
+    while (place > 0)
+    {
+        const auto* row = dynamic_cast<const CTreeItem*>(tree->topLevelItem(place - 1));
+        if (!row || OrderOf(row->GetMusicData()) <= order)
+            break;
+        --place;
+    }
+    return place;
+}
+
+int CAnalyReport::OrderedPlace(const CListWidget* list, CMusicObj* track) const
+{
+    const int order = OrderOf(track);
+    int place = list->count();
+    while (place > 0)
+    {
+        const auto* cell = dynamic_cast<const CListItem*>(list->item(place - 1));
+        if (!cell || OrderOf(cell->GetMusicData()) <= order)
+            break;
+        --place;
+    }
+    return place;
+}
+
 void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkState)
 {
     if (!track || m_unrecognizedRows.contains(track))
@@ -545,7 +583,7 @@ void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkSta
     row->SetLocation(info->Location);
     row->SetPersistentID(info->PersistentID);
     row->setSizeHint(0, QSize(ScaledInt(300), ScaledInt(40)));
-    m_pUnrecognizedTree->addTopLevelItem(row);
+    m_pUnrecognizedTree->insertTopLevelItem(OrderedPlace(m_pUnrecognizedTree, track), row);
     // Entered even after a stop, so the row is freed with the page and never leaks.
     m_unrecognizedRows.insert(track, row);
     // Kept with the song, so the result saved or left behind lists it here again; the mark goes

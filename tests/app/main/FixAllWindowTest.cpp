@@ -1836,6 +1836,61 @@ private slots:
         m_acr->answer("/v1/identify", Json(IdentifyAnswer()));
     }
 
+    // Fix All, an artist typed, Apply, another typed, then a Refix the service fails: what was
+    // fixed, answered, typed or applied, stays listed as fixed, and the page reads as the one the
+    // saved result opens (the road's end compares them). Library and folder mode.
+    void aRefixAfterApplyKeepsWhatWasFixed()
+    {
+        GetAppSettings()->SetReplace(kReplaceAll & ~MF_ReplaceSwitch); // no Replace question
+        for (const bool library : {true, false})
+        {
+            const QString folder = QDir::homePath() + QStringLiteral("/kept");
+            int asked = 0;
+            QCOMPARE(HalfAnsweredLibrary(folder, 8, 2, 700, asked).size(), 8);
+            ScopedEnv host("TIDEWELL_ITUNES_LIBRARY",
+                           (folder + QStringLiteral("/iTunes Music Library.xml")).toUtf8());
+            g_nWorkMode = library ? EWorkMode::ITunes : EWorkMode::Files;
+            QVERIFY(FixAllOver(folder, library));
+            CAnalyReport* page = m_window->ReportPage();
+            const auto typeArtist = [&](const QString& artist)
+            {
+                int index = -1;
+                for (int i = 0; i < RowsOf(page->UnrecognizedTree()) && index < 0; ++i)
+                    index = page->UnrecognizedTree()->topLevelItem(i)->text(4).startsWith(
+                                QStringLiteral("Unknown"))
+                                ? i
+                                : -1;
+                QVERIFY(index >= 0 && RowsOf(page->UnrecognizedTree()) > 1);
+                QSignalSpy changed(page, &CAnalyReport::ResultChanged);
+                TypeForUnrecognized(index, "NewArtist", artist);
+                QTreeWidget* tree = page->UnrecognizedTree();
+                QTreeWidgetItem* other = tree->topLevelItem(index == 0 ? 1 : 0);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(other).center());
+                QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 10000));
+            };
+            typeArtist(QStringLiteral("Typed Singer"));
+            Click("main_applybut");
+            QVERIFY(ApplyEnded());
+            typeArtist(QStringLiteral("Typed Again"));
+            const int artists = RowsOf(page->ArtistTree());
+            QCOMPARE(page->ArtistTree()->GetFixedCount(), artists);
+            m_acr->answer("/v1/identify", Json("{\"status\":{\"msg\":\"Server error\"}}", 500));
+            QSignalSpy complete(page, &CAnalyReport::ReportFixAllComplete);
+            Click("MainUIRetry");
+            QVERIFY(QTest::qWaitFor([&] { return !complete.isEmpty() && Action() == CMainUI::ActionApply; },
+                                    60000));
+            QCOMPARE(RowsOf(page->ArtistTree()), artists);
+            QCOMPARE(page->ArtistTree()->GetFixedCount(), artists);
+            CheckRoadInvariants();
+            m_answer = 2; // Ignore
+            Click("main_gohome");
+            m_answer = 1;
+            QFile::remove(g_strDBPath);
+        }
+        g_nWorkMode = EWorkMode::Files;
+        m_acr->answer("/v1/identify", Json(IdentifyAnswer()));
+    }
+
     // A run killed in the middle of Fix All: Continue brings the pass back and it goes on with the
     // songs that had no answer, the answered ones keeping theirs, up to the end of the pass.
     void aKilledFixAllGoesOnAfterContinue()
