@@ -692,7 +692,12 @@ void CAnalyReport::EditFixItem(void* handle)
         if (index >= 0)
             m_pUnrecognizedTree->takeTopLevelItem(index);
         delete row;
+        // A category the edit gave a row may come above: the user stays in the one they work in,
+        // on the row they picked there.
+        QTreeWidgetItem* current = m_pTypeTree->currentItem();
         ReflashView(false);
+        if (current && m_pTypeTree->indexOfTopLevelItem(current) >= 0)
+            m_pTypeTree->setCurrentItem(current);
         UpdateFixSummary();
         emit ReportFixAllComplete();
         m_fixRun.run = EFixRunState::None;

@@ -1891,6 +1891,60 @@ private slots:
         m_acr->answer("/v1/identify", Json(IdentifyAnswer()));
     }
 
+    // In Songs Without Artist, all five fields typed for an answered song without a cover and a
+    // picture dropped on it, then a click on the next row: the page stays in that category, on
+    // that row, though the cover brought Songs Without Album Artwork above it.
+    void anEditThatFixesASongKeepsTheUserWhereTheyWork()
+    {
+        GetAppSettings()->SetReplace(kReplaceAll & ~MF_ReplaceSwitch);
+        const QString folder = QDir::homePath() + QStringLiteral("/placed");
+        int asked = 0;
+        QCOMPARE(HalfAnsweredLibrary(folder, 8, 0, 900, asked).size(), 8);
+        QVERIFY(FixAllOver(folder, false));
+        CAnalyReport* page = m_window->ReportPage();
+        QVERIFY(!page->CategoryEntry(ReportArtwork)->treeWidget());
+        QTreeWidget* tree = page->ArtistTree();
+        QVERIFY(RowsOf(tree) > 1);
+        ClickCategory(page->CategoryEntry(ReportArtist));
+        const auto clickRow = [&](int index)
+        {
+            QTreeWidgetItem* row = tree->topLevelItem(index);
+            tree->scrollToItem(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+        };
+        clickRow(0);
+        if (page->Editor()->IsContentHidden())
+            Click("InfoHideBut");
+        m_window->activateWindow();
+        for (const char* field : {"NewName", "NewArtist", "NewAlbum", "NewYear", "NewGenre"})
+        {
+            auto* edit = page->Editor()->findChild<CLineEdit*>(QLatin1String(field));
+            QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
+            edit->setFocus();
+            QVERIFY(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+            edit->selectAll();
+            QTest::keyClicks(edit, QLatin1String(field) == QLatin1String("NewYear")
+                                       ? QStringLiteral("2012")
+                                       : QStringLiteral("Typed"));
+        }
+        QFile picture(QDir::homePath() + QStringLiteral("/placed.png"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(makePicture(80, 60, 0x3050f0, "PNG"));
+        picture.close();
+        DropUrls(page->Editor()->NewArtworkLabel(), {QUrl::fromLocalFile(picture.fileName())});
+        QSignalSpy changed(page, &CAnalyReport::ResultChanged);
+        clickRow(1);
+        QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return page->CategoryEntry(ReportArtwork)->treeWidget(); }, 10000));
+        QTest::qWait(100); // what the edit posts behind it
+        QCOMPARE(page->CategoryTree()->currentItem(), page->CategoryEntry(ReportArtist));
+        QCOMPARE(page->PageStack()->currentWidget(), tree);
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(1));
+        QCOMPARE(page->Editor()->Track(),
+                 static_cast<void*>(static_cast<CTreeItem*>(tree->topLevelItem(1))->GetMusicData()));
+        m_acr->answer("/v1/identify", Json(IdentifyAnswer()));
+    }
+
     // A run killed in the middle of Fix All: Continue brings the pass back and it goes on with the
     // songs that had no answer, the answered ones keeping theirs, up to the end of the pass.
     void aKilledFixAllGoesOnAfterContinue()
