@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -586,26 +587,47 @@ int clearWrittenBits(CiTunesLib& library, CMusicObj& obj, int written)
     const int before = obj.GetAbsence();
     const int after = before & ~(written & kWriteBits);
     int handWritten = 0;
+    const int stateBefore = obj.GetState();
+    // A field the user typed is the song's own text once the file has it: kept as such, a saved
+    // or continued result shows it as the file does, not the text it replaced.
+    std::vector<QByteArray> columns;
+    std::vector<QByteArray> texts;
     for (const TagField& field : kTagFields)
     {
-        if (written & field.bit)
-            handWritten |= field.hand;
+        if (!(written & field.bit))
+            continue;
+        handWritten |= field.hand;
+        if ((stateBefore & field.hand) && !(before & field.bit) &&
+            obj.CurrentInfo().*field.field != obj.OldInfo().*field.field)
+        {
+            columns.push_back(QByteArray(field.key) + "Old");
+            texts.push_back((obj.CurrentInfo().*field.field).toUtf8());
+        }
     }
-    const int stateBefore = obj.GetState();
     // The problems written stay known as found: the State keeps their applied marks.
     const int stateAfter = (stateBefore & ~handWritten) | AppliedMarks(before & written & kWriteBits);
-    if (after == before && stateAfter == stateBefore)
+    if (after == before && stateAfter == stateBefore && columns.empty())
         return 0;
     const QByteArray absence = QByteArray::number(after);
     const QByteArray state = QByteArray::number(stateAfter);
-    const char* const names[] = {"Absence", "State"};
-    const char* const values[] = {absence.constData(), state.constData()};
-    const int ret =
-        library.UpdateMultiValues(obj.CurrentInfo().PersistentID, obj.GetType(), names, values, 2);
+    std::vector<const char*> names{"Absence", "State"};
+    std::vector<const char*> values{absence.constData(), state.constData()};
+    for (size_t i = 0; i < columns.size(); ++i)
+    {
+        names.push_back(columns[i].constData());
+        values.push_back(texts[i].constData());
+    }
+    const int ret = library.UpdateMultiValues(obj.CurrentInfo().PersistentID, obj.GetType(), names.data(),
+                                              values.data(), static_cast<int>(names.size()));
     if (ret == 0)
     {
         obj.SetAbsence(after);
         obj.SetState(stateAfter);
+        MusicInfo* own = nullptr;
+        if (obj.GetOldInfo(&own) == 0 && own)
+            for (const TagField& field : kTagFields)
+                if ((written & field.bit) && (stateBefore & field.hand) && !(before & field.bit))
+                    own->*field.field = obj.CurrentInfo().*field.field;
     }
     return ret;
 }
