@@ -107,17 +107,18 @@ inline QStringList WholePageShot(CMainUI& window)
 {
     CAnalyReport* page = window.ReportPage();
     const auto* refix = window.findChild<QWidget*>(QStringLiteral("MainUIRetry"));
-    QStringList shot{
-        QStringLiteral("score ") + window.ScoreText(),
-        QStringLiteral("picture ") + window.findChild<QWidget*>(QStringLiteral("label_back"))->styleSheet(),
-        QStringLiteral("message ") + window.MessageText(),
-        QStringLiteral("hints ") +
-            window.findChild<CShadeLabel*>(QStringLiteral("MainUIScroll"))->Texts().join(u'|'),
-        QStringLiteral("action %1").arg(window.ActionStack()->currentIndex()),
-        refix && refix->isVisible() ? QStringLiteral("Refix") : QStringLiteral("no Refix"),
-        QStringLiteral("editor %1, %2")
-            .arg(page->Editor()->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
-                 page->Editor()->IsContentHidden() ? QStringLiteral("folded") : QStringLiteral("unfolded"))};
+    QStringList shot{QStringLiteral("score ") + window.ScoreText(),
+                     QStringLiteral("picture ") +
+                         window.findChild<QWidget*>(QStringLiteral("label_back"))->styleSheet(),
+                     QStringLiteral("message ") + window.MessageText(),
+                     QStringLiteral("hints ") +
+                         window.findChild<CShadeLabel*>(QStringLiteral("MainUIScroll"))->Texts().join(u'|'),
+                     QStringLiteral("action %1").arg(window.ActionStack()->currentIndex()),
+                     refix && refix->isVisible() ? QStringLiteral("Refix") : QStringLiteral("no Refix"),
+                     // Whether the editor shows follows the category the user is in (beside the missing files
+                     // it is hidden), as the current row does; its fold is the page's.
+                     page->Editor()->IsContentHidden() ? QStringLiteral("editor folded")
+                                                       : QStringLiteral("editor unfolded")};
     CListWidget* artwork = page->ArtworkList();
     for (int i = 0; i < artwork->count(); ++i)
     {
