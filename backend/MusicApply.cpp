@@ -588,8 +588,9 @@ int clearWrittenBits(CiTunesLib& library, CMusicObj& obj, int written)
     const int after = before & ~(written & kWriteBits);
     int handWritten = 0;
     const int stateBefore = obj.GetState();
-    // A field the user typed is the song's own text once the file has it: kept as such, a saved
-    // or continued result shows it as the file does, not the text it replaced.
+    // A field written (typed by the user, an answer for a problem, or one "Replace" let through)
+    // is the song's own text once the file has it: kept as such, a saved or continued result
+    // shows it as the file does and holds nothing more to write for it.
     std::vector<QByteArray> columns;
     std::vector<QByteArray> texts;
     for (const TagField& field : kTagFields)
@@ -597,8 +598,7 @@ int clearWrittenBits(CiTunesLib& library, CMusicObj& obj, int written)
         if (!(written & field.bit))
             continue;
         handWritten |= field.hand;
-        if ((stateBefore & field.hand) && !(before & field.bit) &&
-            obj.CurrentInfo().*field.field != obj.OldInfo().*field.field)
+        if (obj.CurrentInfo().*field.field != obj.OldInfo().*field.field)
         {
             columns.push_back(QByteArray(field.key) + "Old");
             texts.push_back((obj.CurrentInfo().*field.field).toUtf8());
@@ -626,7 +626,7 @@ int clearWrittenBits(CiTunesLib& library, CMusicObj& obj, int written)
         MusicInfo* own = nullptr;
         if (obj.GetOldInfo(&own) == 0 && own)
             for (const TagField& field : kTagFields)
-                if ((written & field.bit) && (stateBefore & field.hand) && !(before & field.bit))
+                if (written & field.bit)
                     own->*field.field = obj.CurrentInfo().*field.field;
     }
     return ret;
