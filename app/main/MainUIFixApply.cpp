@@ -417,6 +417,8 @@ void CMainUI::UpdataApplyOK()
     }
     if (!IsDuplicateRun(type))
     {
+        // The rows show what the files hold now, as a saved result of them does.
+        m_pReport->ReshowRows();
         // Songs whose write failed keep their fixes unapplied: the user is told which.
         m_applyFailures = m_pReport->ApplyWork()->ApplyFailures();
         // The hint says it too, not the praise or the regret of the fix before.

@@ -149,6 +149,9 @@ public:
     // The apply to the library (its own part of the page).
     CReportApply* ApplyWork() const { return m_pApply.get(); }
     void StopPlay();
+    // Every row and cell shows its song's texts as stored now (after an Apply wrote them, with
+    // the "Replace" it was given).
+    void ReshowRows();
     // Ends a fix run where it stands, at once: no job asks the service any more, answers still on
     // their way are dropped, and no row or category shows work. The rows keep what came so far.
     void EndFixRun();

@@ -162,6 +162,41 @@ void CAnalyReport::CurrentItemChanged(QListWidgetItem* current, QListWidgetItem*
         m_pModify->ShowTrack(cell->GetKind(), cell->GetMusicData());
 }
 
+void CAnalyReport::ReshowRows()
+{
+    for (auto it = m_trackRows.cbegin(); it != m_trackRows.cend(); ++it)
+    {
+        const std::optional<MusicInfo> info = Shown(m_pLink, it.key());
+        if (!info)
+            continue;
+        if (CListItem* cell = it->cell)
+        {
+            cell->setText(ScreenText(info->Name));
+            cell->setToolTip(ScreenText(info->Name));
+        }
+        for (CTreeItem* row : {it->artist, it->album, it->missing})
+        {
+            if (!row)
+                continue;
+            row->setText(0, ScreenText(info->Name));
+            row->setToolTip(0, ScreenText(info->Name));
+            row->setText(2, UnknownText(info->Artist, tr("Artist")));
+            row->setText(3, UnknownText(info->Album, tr("Album")));
+        }
+    }
+    for (auto it = m_unrecognizedRows.cbegin(); it != m_unrecognizedRows.cend(); ++it)
+    {
+        if (const std::optional<MusicInfo> info = Shown(m_pLink, it.key()))
+        {
+            it.value()->setText(2, ScreenText(info->Name));
+            it.value()->setToolTip(2, ScreenText(info->Name));
+            it.value()->setText(4, UnknownText(info->Artist, tr("Artist")));
+            it.value()->setText(5, UnknownText(info->Album, tr("Album")));
+        }
+    }
+    m_pArtworkList->viewport()->update();
+}
+
 void CAnalyReport::FollowCurrentRow()
 {
     // The row that left may have been the current one: its page made the next row current
