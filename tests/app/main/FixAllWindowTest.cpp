@@ -1275,6 +1275,11 @@ private slots:
                      text.endsWith(QStringLiteral(".mp3 and 1 more.")) &&
                      text.count(QStringLiteral(".mp3")) == 5 && text.contains(QStringLiteral("b0.mp3")),
                  qPrintable(text));
+        // Files taken away under the page are missing to any page built again, and the apply's
+        // own word is told once: the road ends at home.
+        m_answer = 2; // Ignore
+        Click("main_gohome");
+        m_answer = 1;
     }
 
     // Apply chosen in the closing or Home question, then the Replace box closed: nothing is
