@@ -184,6 +184,9 @@ void CAnalyReport::FileProblemTrack(const PendingTrack& song)
         // listed among the Unrecognized Songs again, not among their problems, and Refix asks
         // the service about them as in the session that left them.
         AddUnrecognizedTrack(song.track, song.problem, 2);
+        // Sorted as the fix pass leaves the list (MoveFailedItemOK).
+        if (!m_pUnrecognizedTree->isSortingEnabled())
+            m_pUnrecognizedTree->setSortingEnabled(true);
         if (CTreeItem* row = m_unrecognizedRows.value(song.track))
         {
             SetUnrecognizedPicture(row, song.track, true);
