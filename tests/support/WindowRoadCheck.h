@@ -89,13 +89,15 @@ inline QStringList ListShot(const QString& name, QTreeWidget* tree)
                     .arg(row->icon(5).isNull() ? QStringLiteral("none") : QStringLiteral("shown"))
                     .arg(texts.join(u'|'));
     }
+    // The sort shows on a list with rows.
     const QHeaderView* header = tree->header();
-    shot << QStringLiteral("%1 sort: %2, arrow %3 on %4, %5")
-                .arg(name)
-                .arg(tree->isSortingEnabled())
-                .arg(header->isSortIndicatorShown())
-                .arg(header->sortIndicatorSection())
-                .arg(int(header->sortIndicatorOrder()));
+    if (tree->topLevelItemCount() > 0)
+        shot << QStringLiteral("%1 sort: %2, arrow %3 on %4, %5")
+                    .arg(name)
+                    .arg(tree->isSortingEnabled())
+                    .arg(header->isSortIndicatorShown())
+                    .arg(header->sortIndicatorSection())
+                    .arg(int(header->sortIndicatorOrder()));
     return shot;
 }
 
