@@ -176,8 +176,8 @@ bool CMainUI::ApplyBeforeLeaving()
 
 void CMainUI::ShowFixEndHeader()
 {
-    m_pHintLine->Clear();
-    SetHintTexts(FixEndHints());
+    // The stage's hints show, as a loaded result shows them.
+    ResetHints(FixEndHints());
     ShowFixEndPicture();
 }
 
@@ -202,10 +202,9 @@ void CMainUI::ShowAllApplied()
     m_pReturnButton->setText(tr("Return"));
     const bool clean = GetScore() >= 10000.0;
     m_pMessageLine->SetText(clean ? tr("Results applyed.") : tr("Results applyed. You can try fix again."));
-    m_pHintLine->Clear();
-    SetHintTexts({clean ? tr("Congratulations, music library cleaning finished!")
-                        : tr("Some songs could not be fixed this time. You can edit them yourself or try fix "
-                             "again.")});
+    ResetHints({clean ? tr("Congratulations, music library cleaning finished!")
+                      : tr("Some songs could not be fixed this time. You can edit them yourself or try fix "
+                           "again.")});
 }
 
 void CMainUI::ResultChanged()
@@ -425,8 +424,7 @@ void CMainUI::UpdataApplyOK()
         if (const QStringList failures = ApplyFailureSentences(); !failures.isEmpty())
         {
             m_pMessageLine->SetText(failures.join(QLatin1Char(' ')));
-            m_pHintLine->Clear();
-            SetHintTexts(failures);
+            ResetHints(failures);
         }
     }
     qDebug() << "------::UpdataApplyOK end_1";
