@@ -109,18 +109,21 @@ inline QStringList WholePageShot(CMainUI& window)
 {
     CAnalyReport* page = window.ReportPage();
     const auto* refix = window.findChild<QWidget*>(QStringLiteral("MainUIRetry"));
-    QStringList shot{QStringLiteral("score ") + window.ScoreText(),
-                     QStringLiteral("picture ") +
-                         window.findChild<QWidget*>(QStringLiteral("label_back"))->styleSheet(),
-                     QStringLiteral("message ") + window.MessageText(),
-                     QStringLiteral("hints ") +
-                         window.findChild<CShadeLabel*>(QStringLiteral("MainUIScroll"))->Texts().join(u'|'),
-                     QStringLiteral("action %1").arg(window.ActionStack()->currentIndex()),
-                     refix && refix->isVisible() ? QStringLiteral("Refix") : QStringLiteral("no Refix"),
-                     // Whether the editor shows follows the category the user is in (beside the missing files
-                     // it is hidden), as the current row does; its fold is the page's.
-                     page->Editor()->IsContentHidden() ? QStringLiteral("editor folded")
-                                                       : QStringLiteral("editor unfolded")};
+    // The hint line shows on the header's hint page.
+    const auto* hints = window.findChild<CShadeLabel*>(QStringLiteral("MainUIScroll"));
+    const bool hintShown = window.HeaderStack()->currentIndex() == CMainUI::HeaderHint && !hints->isHidden();
+    QStringList shot{
+        QStringLiteral("score ") + window.ScoreText(),
+        QStringLiteral("picture ") + window.findChild<QWidget*>(QStringLiteral("label_back"))->styleSheet(),
+        QStringLiteral("message ") + window.MessageText(),
+        QStringLiteral("hints %1: %2")
+            .arg(hintShown ? QStringLiteral("shown") : QStringLiteral("hidden"), hints->Texts().join(u'|')),
+        QStringLiteral("action %1").arg(window.ActionStack()->currentIndex()),
+        refix && refix->isVisible() ? QStringLiteral("Refix") : QStringLiteral("no Refix"),
+        // Whether the editor shows follows the category the user is in (beside the missing files
+        // it is hidden), as the current row does; its fold is the page's.
+        page->Editor()->IsContentHidden() ? QStringLiteral("editor folded")
+                                          : QStringLiteral("editor unfolded")};
     CListWidget* artwork = page->ArtworkList();
     for (int i = 0; i < artwork->count(); ++i)
     {
