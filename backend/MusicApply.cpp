@@ -36,7 +36,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -587,47 +586,28 @@ int clearWrittenBits(CiTunesLib& library, CMusicObj& obj, int written)
     const int before = obj.GetAbsence();
     const int after = before & ~(written & kWriteBits);
     int handWritten = 0;
-    const int stateBefore = obj.GetState();
-    // A field written (typed by the user, an answer for a problem, or one "Replace" let through)
-    // is the song's own text once the file has it: kept as such, a saved or continued result
-    // shows it as the file does and holds nothing more to write for it.
-    std::vector<QByteArray> columns;
-    std::vector<QByteArray> texts;
     for (const TagField& field : kTagFields)
     {
-        if (!(written & field.bit))
-            continue;
-        handWritten |= field.hand;
-        if (obj.CurrentInfo().*field.field != obj.OldInfo().*field.field)
-        {
-            columns.push_back(QByteArray(field.key) + "Old");
-            texts.push_back((obj.CurrentInfo().*field.field).toUtf8());
-        }
+        if (written & field.bit)
+            handWritten |= field.hand;
     }
-    // The problems written stay known as found: the State keeps their applied marks.
-    const int stateAfter = (stateBefore & ~handWritten) | AppliedMarks(before & written & kWriteBits);
-    if (after == before && stateAfter == stateBefore && columns.empty())
+    const int stateBefore = obj.GetState();
+    // The problems written stay known as found: the State keeps their applied marks; every text
+    // written stays known as written, in a saved or continued result too.
+    const int stateAfter = (stateBefore & ~handWritten) | AppliedMarks(before & written & kWriteBits) |
+                           WrittenMarks(written & kWriteBits);
+    if (after == before && stateAfter == stateBefore)
         return 0;
     const QByteArray absence = QByteArray::number(after);
     const QByteArray state = QByteArray::number(stateAfter);
-    std::vector<const char*> names{"Absence", "State"};
-    std::vector<const char*> values{absence.constData(), state.constData()};
-    for (size_t i = 0; i < columns.size(); ++i)
-    {
-        names.push_back(columns[i].constData());
-        values.push_back(texts[i].constData());
-    }
-    const int ret = library.UpdateMultiValues(obj.CurrentInfo().PersistentID, obj.GetType(), names.data(),
-                                              values.data(), static_cast<int>(names.size()));
+    const char* const names[] = {"Absence", "State"};
+    const char* const values[] = {absence.constData(), state.constData()};
+    const int ret =
+        library.UpdateMultiValues(obj.CurrentInfo().PersistentID, obj.GetType(), names, values, 2);
     if (ret == 0)
     {
         obj.SetAbsence(after);
         obj.SetState(stateAfter);
-        MusicInfo* own = nullptr;
-        if (obj.GetOldInfo(&own) == 0 && own)
-            for (const TagField& field : kTagFields)
-                if (written & field.bit)
-                    own->*field.field = obj.CurrentInfo().*field.field;
     }
     return ret;
 }
@@ -698,7 +678,7 @@ int CMusicManage::FixesToWrite(CMusicObj& track, int replace, bool allTicked) co
             if (hasText && (yearOrGenre || !(state & field.bit)))
                 mask |= field.bit;
         }
-        else if (replaces(*obj, field, replace))
+        else if (replaces(*obj, field, replace) && !(WrittenFields(state) & field.bit))
         {
             mask |= field.bit;
         }
@@ -715,7 +695,7 @@ int CMusicManage::HeldBackFields(CMusicObj& track, int replace) const
     // answer shows, and is written once the row is ticked. The fields an Apply wrote for a found
     // problem stay known through the State's applied marks, also in a result opened again.
     const int written = FixesToWrite(track, replace, true) | track.GetWrittenFields() |
-                        (FoundProblems(0, track.GetState()) & kWriteBits);
+                        WrittenFields(track.GetState()) | (FoundProblems(0, track.GetState()) & kWriteBits);
     int held = 0;
     for (const TagField& field : kTagFields)
     {
