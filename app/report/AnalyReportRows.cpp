@@ -618,7 +618,8 @@ void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkSta
     row->SetLocation(info->Location);
     row->SetPersistentID(info->PersistentID);
     row->setSizeHint(0, QSize(ScaledInt(300), ScaledInt(40)));
-    m_pUnrecognizedTree->insertTopLevelItem(OrderedPlace(m_pUnrecognizedTree, track), row);
+    // Appended: a load lists the songs in the analysis order, a fix pass puts them in it at its end.
+    m_pUnrecognizedTree->addTopLevelItem(row);
     // Entered even after a stop, so the row is freed with the page and never leaks.
     m_unrecognizedRows.insert(track, row);
     // Kept with the song, so the result saved or left behind lists it here again; the mark goes
