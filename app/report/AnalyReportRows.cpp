@@ -33,6 +33,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <functional>
 
 using report_detail::CompleteIcon;
 using report_detail::Record;
@@ -568,33 +569,46 @@ void CAnalyReport::UnrecognizedThumbReady(const QString& path, int side, bool st
     }
 }
 
+namespace
+{
+
+// The first place in [0, count) whose song comes later than order, the rows being in order: a
+// binary search, as a Refix may put back thousands of rows among thousands.
+int FirstLater(int count, int order, const std::function<int(int)>& orderAt)
+{
+    int low = 0;
+    int high = count;
+    while (low < high)
+    {
+        const int mid = low + (high - low) / 2;
+        if (orderAt(mid) <= order)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+} // namespace
+
 int CAnalyReport::OrderedPlace(const QTreeWidget* tree, CMusicObj* track) const
 {
-    // Rows come in order during an analysis: looked for from the end, the place is found at once.
-    const int order = OrderOf(track);
-    int place = tree->topLevelItemCount();
-    while (place > 0)
-    {
-        const auto* row = dynamic_cast<const CTreeItem*>(tree->topLevelItem(place - 1));
-        if (!row || OrderOf(row->GetMusicData()) <= order)
-            break;
-        --place;
-    }
-    return place;
+    return FirstLater(tree->topLevelItemCount(), OrderOf(track),
+                      [&](int i)
+                      {
+                          const auto* row = dynamic_cast<const CTreeItem*>(tree->topLevelItem(i));
+                          return row ? OrderOf(row->GetMusicData()) : -1;
+                      });
 }
 
 int CAnalyReport::OrderedPlace(const CListWidget* list, CMusicObj* track) const
 {
-    const int order = OrderOf(track);
-    int place = list->count();
-    while (place > 0)
-    {
-        const auto* cell = dynamic_cast<const CListItem*>(list->item(place - 1));
-        if (!cell || OrderOf(cell->GetMusicData()) <= order)
-            break;
-        --place;
-    }
-    return place;
+    return FirstLater(list->count(), OrderOf(track),
+                      [&](int i)
+                      {
+                          const auto* cell = dynamic_cast<const CListItem*>(list->item(i));
+                          return cell ? OrderOf(cell->GetMusicData()) : -1;
+                      });
 }
 
 void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkState)
