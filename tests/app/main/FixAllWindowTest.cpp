@@ -1902,51 +1902,63 @@ private slots:
     void anEditThatFixesASongKeepsTheUserWhereTheyWork()
     {
         GetAppSettings()->SetReplace(kReplaceAll & ~MF_ReplaceSwitch);
-        const QString folder = QDir::homePath() + QStringLiteral("/placed");
-        int asked = 0;
-        QCOMPARE(HalfAnsweredLibrary(folder, 8, 0, 900, asked).size(), 8);
-        QVERIFY(FixAllOver(folder, false));
-        CAnalyReport* page = m_window->ReportPage();
-        QVERIFY(!page->CategoryEntry(ReportArtwork)->treeWidget());
-        QTreeWidget* tree = page->ArtistTree();
-        QVERIFY(RowsOf(tree) > 1);
-        ClickCategory(page->CategoryEntry(ReportArtist));
-        const auto clickRow = [&](int index)
+        for (const bool library : {false, true})
         {
-            QTreeWidgetItem* row = tree->topLevelItem(index);
-            tree->scrollToItem(row);
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
-        };
-        clickRow(0);
-        if (page->Editor()->IsContentHidden())
-            Click("InfoHideBut");
-        m_window->activateWindow();
-        for (const char* field : {"NewName", "NewArtist", "NewAlbum", "NewYear", "NewGenre"})
-        {
-            auto* edit = page->Editor()->findChild<CLineEdit*>(QLatin1String(field));
-            QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
-            edit->setFocus();
-            QVERIFY(QTest::qWaitFor([&] { return edit->hasFocus(); }));
-            edit->selectAll();
-            QTest::keyClicks(edit, QLatin1String(field) == QLatin1String("NewYear")
-                                       ? QStringLiteral("2012")
-                                       : QStringLiteral("Typed"));
+            const QString folder = QDir::homePath() + QStringLiteral("/placed");
+            int asked = 0;
+            QCOMPARE(HalfAnsweredLibrary(folder, 8, 0, 900, asked).size(), 8);
+            ScopedEnv host("TIDEWELL_ITUNES_LIBRARY",
+                           (folder + QStringLiteral("/iTunes Music Library.xml")).toUtf8());
+            g_nWorkMode = library ? EWorkMode::ITunes : EWorkMode::Files;
+            QVERIFY(FixAllOver(folder, library));
+            CAnalyReport* page = m_window->ReportPage();
+            QVERIFY(!page->CategoryEntry(ReportArtwork)->treeWidget());
+            QTreeWidget* tree = page->ArtistTree();
+            QVERIFY(RowsOf(tree) > 1);
+            ClickCategory(page->CategoryEntry(ReportArtist));
+            const auto clickRow = [&](int index)
+            {
+                QTreeWidgetItem* row = tree->topLevelItem(index);
+                tree->scrollToItem(row);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+            };
+            clickRow(0);
+            if (page->Editor()->IsContentHidden())
+                Click("InfoHideBut");
+            m_window->activateWindow();
+            for (const char* field : {"NewName", "NewArtist", "NewAlbum", "NewYear", "NewGenre"})
+            {
+                auto* edit = page->Editor()->findChild<CLineEdit*>(QLatin1String(field));
+                QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
+                edit->setFocus();
+                QVERIFY(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+                edit->selectAll();
+                QTest::keyClicks(edit, QLatin1String(field) == QLatin1String("NewYear")
+                                           ? QStringLiteral("2012")
+                                           : QStringLiteral("Typed"));
+            }
+            QFile picture(QDir::homePath() + QStringLiteral("/placed.png"));
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+            picture.write(makePicture(80, 60, 0x3050f0, "PNG"));
+            picture.close();
+            DropUrls(page->Editor()->NewArtworkLabel(), {QUrl::fromLocalFile(picture.fileName())});
+            QSignalSpy changed(page, &CAnalyReport::ResultChanged);
+            clickRow(1);
+            QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return page->CategoryEntry(ReportArtwork)->treeWidget(); }, 10000));
+            QTest::qWait(100); // what the edit posts behind it
+            QCOMPARE(page->CategoryTree()->currentItem(), page->CategoryEntry(ReportArtist));
+            QCOMPARE(page->PageStack()->currentWidget(), tree);
+            QCOMPARE(tree->currentItem(), tree->topLevelItem(1));
+            QCOMPARE(page->Editor()->Track(),
+                     static_cast<void*>(static_cast<CTreeItem*>(tree->topLevelItem(1))->GetMusicData()));
+            CheckRoadInvariants();
+            m_answer = 2; // Ignore
+            Click("main_gohome");
+            m_answer = 1;
+            QFile::remove(g_strDBPath);
         }
-        QFile picture(QDir::homePath() + QStringLiteral("/placed.png"));
-        QVERIFY(picture.open(QIODevice::WriteOnly));
-        picture.write(makePicture(80, 60, 0x3050f0, "PNG"));
-        picture.close();
-        DropUrls(page->Editor()->NewArtworkLabel(), {QUrl::fromLocalFile(picture.fileName())});
-        QSignalSpy changed(page, &CAnalyReport::ResultChanged);
-        clickRow(1);
-        QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 10000));
-        QVERIFY(QTest::qWaitFor([&] { return page->CategoryEntry(ReportArtwork)->treeWidget(); }, 10000));
-        QTest::qWait(100); // what the edit posts behind it
-        QCOMPARE(page->CategoryTree()->currentItem(), page->CategoryEntry(ReportArtist));
-        QCOMPARE(page->PageStack()->currentWidget(), tree);
-        QCOMPARE(tree->currentItem(), tree->topLevelItem(1));
-        QCOMPARE(page->Editor()->Track(),
-                 static_cast<void*>(static_cast<CTreeItem*>(tree->topLevelItem(1))->GetMusicData()));
+        g_nWorkMode = EWorkMode::Files;
         m_acr->answer("/v1/identify", Json(IdentifyAnswer()));
     }
 
