@@ -602,8 +602,10 @@ int clearWrittenBits(CiTunesLib& library, CMusicObj& obj, int written)
             handWritten |= field.hand;
     }
     const int stateBefore = obj.GetState();
-    // The problems written stay known as found: the State keeps their applied marks.
-    const int stateAfter = (stateBefore & ~handWritten) | AppliedMarks(before & written & kWriteBits);
+    // The problems written stay known as found: the State keeps their applied marks; every text
+    // written stays known as written, in a saved or continued result too.
+    const int stateAfter = (stateBefore & ~handWritten) | AppliedMarks(before & written & kWriteBits) |
+                           WrittenMarks(written & kWriteBits);
     if (after == before && stateAfter == stateBefore)
         return 0;
     const QByteArray absence = QByteArray::number(after);
@@ -686,7 +688,7 @@ int CMusicManage::FixesToWrite(CMusicObj& track, int replace, bool allTicked) co
             if (hasText && (yearOrGenre || !(state & field.bit)))
                 mask |= field.bit;
         }
-        else if (replaces(*obj, field, replace))
+        else if (replaces(*obj, field, replace) && !(WrittenFields(state) & field.bit))
         {
             mask |= field.bit;
         }
@@ -703,7 +705,7 @@ int CMusicManage::HeldBackFields(CMusicObj& track, int replace) const
     // answer shows, and is written once the row is ticked. The fields an Apply wrote for a found
     // problem stay known through the State's applied marks, also in a result opened again.
     const int written = FixesToWrite(track, replace, true) | track.GetWrittenFields() |
-                        (FoundProblems(0, track.GetState()) & kWriteBits);
+                        WrittenFields(track.GetState()) | (FoundProblems(0, track.GetState()) & kWriteBits);
     int held = 0;
     for (const TagField& field : kTagFields)
     {

@@ -260,7 +260,7 @@ int CMusicManage::GetMusicObj(int index, CMusicObj** obj, int* absence, int* sta
     if (absence)
         *absence = track->GetAbsence();
     if (state)
-        *state = track->GetState() & ~kHandEditBits;
+        *state = track->GetState() & ~(kHandEditBits | kWrittenBits);
     if (repeatId)
         *repeatId = track->GetRepeatID();
     return 0;
@@ -291,7 +291,7 @@ int64_t CMusicManage::GetRepeatID(CMusicObj* obj)
 int CMusicManage::GetMusicState(CMusicObj* obj)
 {
     // The marks of the user's edits are the manager's own: the windows see their action bits only.
-    return obj ? obj->GetState() & ~kHandEditBits : -1;
+    return obj ? obj->GetState() & ~(kHandEditBits | kWrittenBits) : -1;
 }
 
 int CMusicManage::FindFreeDownloadSlot() const

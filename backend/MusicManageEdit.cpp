@@ -185,7 +185,7 @@ int CMusicManage::SetMusicState(CMusicObj* obj, int state)
         return -1;
     QMutexLocker db(&m_library->DbMutex());
     const int before = obj->GetState();
-    state = (state & ~kHandEditBits) | (before & kHandEditBits);
+    state = (state & ~(kHandEditBits | kWrittenBits)) | (before & (kHandEditBits | kWrittenBits));
     obj->SetState(state);
     const int ret =
         m_library->UpdateValue(obj->CurrentInfo().PersistentID, obj->GetType(), "State", nullptr, state);

@@ -61,6 +61,8 @@ namespace
 
 // Where a copy's size and bit rate cells keep the values they word.
 constexpr int kRawValueRole = Qt::UserRole + 1;
+// On a copy's check column: its group's untick took its tick, which the group's tick gives back.
+constexpr int kTickedWithGroupRole = Qt::UserRole + 2;
 
 // The clean-up runs at most once in the process's life, however often the page opens.
 bool g_bClearTrashOnce = true;
@@ -530,11 +532,21 @@ void CDuplicate::ItemSelected(QTreeWidgetItem* item, int)
     CDuplicateItem* row = AsRow(item);
     if (row->IsGroup())
     {
-        if (row->checkState(kColumnCheck) == Qt::Checked)
+        const bool checked = row->checkState(kColumnCheck) == Qt::Checked;
+        FollowGroup(row, checked);
+        if (checked)
             emit SetRemoveEnable(true);
         return;
     }
     QTreeWidgetItem* group = row->parent();
+    // A copy ticked in an unticked group ticks its group: Remove goes by both.
+    if (group && row->checkState(kColumnCheck) == Qt::Checked &&
+        group->checkState(kColumnCheck) == Qt::Unchecked)
+    {
+        group->setCheckState(kColumnCheck, Qt::Checked);
+        for (int c = 0; c < group->childCount(); ++c)
+            group->child(c)->setData(kColumnCheck, kTickedWithGroupRole, QVariant());
+    }
     if (group && row->checkState(kColumnCheck) == Qt::Checked)
     {
         bool all = true;
@@ -557,6 +569,34 @@ void CDuplicate::ItemSelected(QTreeWidgetItem* item, int)
     }
     const int bit = MF_Duplicate;
     ChangeState(row, checked ? 0 : bit, checked ? bit : 0);
+}
+
+void CDuplicate::FollowGroup(CDuplicateItem* group, bool checked)
+{
+    // Members follow their group: unticked, none of its copies is marked for removal, on screen
+    // as for Remove and the saved result; ticked again, the copies it unticked are marked again.
+    for (int c = 0; c < group->childCount(); ++c)
+    {
+        CDuplicateItem* copy = AsRow(group->child(c));
+        if (copy->isDisabled())
+            continue;
+        const bool ticked = copy->checkState(kColumnCheck) == Qt::Checked;
+        if (!checked && ticked)
+        {
+            copy->setData(kColumnCheck, kTickedWithGroupRole, true);
+            copy->setCheckState(kColumnCheck, Qt::Unchecked);
+            ColourRow(copy, kBlack, true);
+            ChangeState(copy, MF_Duplicate, 0);
+        }
+        else if (checked && !ticked && copy->data(kColumnCheck, kTickedWithGroupRole).toBool())
+        {
+            copy->setCheckState(kColumnCheck, Qt::Checked);
+            ColourRow(copy, kBlue, true);
+            ChangeState(copy, 0, MF_Duplicate);
+        }
+        if (checked)
+            copy->setData(kColumnCheck, kTickedWithGroupRole, QVariant());
+    }
 }
 
 // ---- Recycle folder ------------------------------------------------------------------------

@@ -166,6 +166,8 @@ private:
     // The bits of clear leave the copy's state and those of set join it: a bare record's at once,
     // a track's on the writer's thread.
     void ChangeState(CDuplicateItem* row, int clear, int set);
+    // The copies of a group just ticked or unticked follow it.
+    void FollowGroup(CDuplicateItem* group, bool checked);
     void Restore(CDuplicateItem* row);
     void RestoreDone(CDuplicateItem* row, quint64 generation, int result);
     // Where a copy that could not be restored still lies in the recycle folder.

@@ -174,6 +174,7 @@ bool CMainUI::ApplyBeforeLeaving()
 
 void CMainUI::ShowFixEndHeader()
 {
+    // The stage's hints show, as a loaded result shows them.
     ResetHints(FixEndHints());
     ShowFixEndPicture();
 }
@@ -458,6 +459,8 @@ void CMainUI::UpdataApplyOK()
     }
     if (!IsDuplicateRun(type))
     {
+        // The rows show what the files hold now, as a saved result of them does.
+        m_pReport->ReshowRows();
         // Songs whose write failed keep their fixes unapplied: the user is told which.
         m_applyFailures = m_pReport->ApplyWork()->ApplyFailures();
         // The hint says it too, not the praise or the regret of the fix before.

@@ -13,6 +13,7 @@
 #include "CWarnMessage.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "ModifyMusicInfo.h"
 #include "MusicObj.h"
 #include "NativePath.h"
 #include "PauseControl.h"
@@ -458,7 +459,14 @@ void CMainUI::UpdataReport()
         }
         else
         {
-            m_pReport->ReflashView(m_eRunMode == RunModeProject);
+            // A saved result opens as the live page stood at its stage: the score screen keeps
+            // the editor hidden, a fix pass ended shows it with the first song, an Apply folded it.
+            const int reached = m_iLoadedStage.load();
+            const bool pastScore = m_eRunMode == RunModeProject &&
+                                   (reached != ResultStageScored || m_pReport->HasUnappliedChanges());
+            m_pReport->ReflashView(pastScore);
+            if (pastScore && reached == ResultStageApplied && !m_pReport->Editor()->IsContentHidden())
+                m_pReport->Editor()->EditHide();
             m_pContentStack->setCurrentIndex(PageReport);
             m_pActionStack->setCurrentIndex(ActionFixAll);
             if (score < 7000.0)

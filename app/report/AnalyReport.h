@@ -151,6 +151,9 @@ public:
     // The apply to the library (its own part of the page).
     CReportApply* ApplyWork() const { return m_pApply.get(); }
     void StopPlay();
+    // Every row and cell shows its song's texts as stored now (after an Apply wrote them, with
+    // the "Replace" it was given).
+    void ReshowRows();
     // Ends a fix run where it stands, at once: no job asks the service any more, answers still on
     // their way are dropped, and no row or category shows work. The rows keep what came so far.
     void EndFixRun();
@@ -300,6 +303,10 @@ private:
     int FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget* tree, int mode, int checkState,
                         int userValue, bool handled);
     CListItem* AddArtworkCell(CMusicObj* track, int kind, int identify, const PendingTrack* stored);
+    // Where a row of the song goes in its list: before the first row of a later song.
+    int OrderedPlace(const QTreeWidget* tree, CMusicObj* track) const;
+    int OrderedPlace(const CListWidget* list, CMusicObj* track) const;
+    int OrderOf(CMusicObj* track) const { return m_trackOrder.value(track, -1); }
     void ReadStoredArtwork(PendingTrack& song) const;
     bool NeedsStoredArtwork(int problem) const;
     void ShowEditorWith(int kind, CMusicObj* track);
@@ -379,6 +386,9 @@ private:
 
     QHash<CMusicObj*, TrackRows> m_trackRows;
     QHash<int, CMusicObj*> m_identifyTracks;
+    // Each song's place in the analysis: every list keeps its rows in this order, whenever they
+    // came, as the page built from the stored result lists them.
+    QHash<CMusicObj*, int> m_trackOrder;
     QMap<CMusicObj*, CTreeItem*> m_unrecognizedRows;
     // Unrecognized Songs rows waiting for the delegate's decoder, by picture file. A row is found
     // again through the song-to-row map and must still carry the serial it was asked with, so a

@@ -16,6 +16,7 @@
 #include "RowReaper.h"
 #include "TreeItem.h"
 
+#include <QHeaderView>
 #include <QTreeWidget>
 
 using report_detail::CompleteIcon;
@@ -155,6 +156,15 @@ void CAnalyReport::ClearReport()
         m_pTypeTree->takeTopLevelItem(0);
     connect(m_pTypeTree, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
     ReleaseRows();
+    // The next result starts as on a new page, whichever road brings it: no sort of the last
+    // one's Unrecognized Songs, the editor folded and hidden.
+    m_pUnrecognizedTree->setSortingEnabled(false);
+    m_pUnrecognizedTree->header()->setSortIndicatorShown(false);
+    m_pUnrecognizedTree->header()->setSortIndicator(0, Qt::DescendingOrder);
+    m_pModify->HideModify();
+    if (!m_pModify->IsContentHidden())
+        m_pModify->EditHide();
+    m_pModify->hide();
 }
 
 void CAnalyReport::ReleaseRows()
@@ -184,5 +194,6 @@ void CAnalyReport::ReleaseRows()
     m_pRowReaper->Discard(std::exchange(m_takenAlbumRows, {}));
     FreeOffGuiThread(m_trackRows);
     FreeOffGuiThread(m_identifyTracks);
+    m_trackOrder.clear();
     FreeOffGuiThread(m_unrecognizedRows);
 }

@@ -170,6 +170,7 @@ void CAnalyReport::FlushPendingTracks()
 void CAnalyReport::FileProblemTrack(const PendingTrack& song)
 {
     const int mask = m_nCategoryMask.load();
+    m_trackOrder.insert(song.track, song.identify);
     if (song.problem & MF_FileMissing)
     {
         if (mask & MF_FileMissing)
@@ -183,6 +184,9 @@ void CAnalyReport::FileProblemTrack(const PendingTrack& song)
         // listed among the Unrecognized Songs again, not among their problems, and Refix asks
         // the service about them as in the session that left them.
         AddUnrecognizedTrack(song.track, song.problem, 2);
+        // Sorted as the fix pass leaves the list (MoveFailedItemOK).
+        if (!m_pUnrecognizedTree->isSortingEnabled())
+            m_pUnrecognizedTree->setSortingEnabled(true);
         if (CTreeItem* row = m_unrecognizedRows.value(song.track))
         {
             SetUnrecognizedPicture(row, song.track, true);
@@ -273,8 +277,9 @@ int CAnalyReport::FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget*
     if (userValue >= 0)
         m_identifyTracks.insert(userValue, track);
     row->setSizeHint(0, QSize(ScaledInt(300), ScaledInt(25)));
-    tree->addTopLevelItem(row);
-    return tree->topLevelItemCount() - 1;
+    const int place = OrderedPlace(tree, track);
+    tree->insertTopLevelItem(place, row);
+    return place;
 }
 
 CListItem* CAnalyReport::AddArtworkCell(CMusicObj* track, int kind, int identify, const PendingTrack* stored)
@@ -293,7 +298,7 @@ CListItem* CAnalyReport::AddArtworkCell(CMusicObj* track, int kind, int identify
     cell->SetLocation(info->Location);
     cell->SetPersistentID(info->PersistentID);
     cell->SetUserValue(identify);
-    m_pArtworkList->addItem(cell);
+    m_pArtworkList->insertItem(OrderedPlace(m_pArtworkList, track), cell);
     m_trackRows[track].cell = cell;
     if (identify >= 0)
         m_identifyTracks.insert(identify, track);

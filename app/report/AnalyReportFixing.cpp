@@ -145,13 +145,14 @@ void CAnalyReport::StartPull(bool unrecognizedOnly, bool continued)
         const TrackRows rows = m_trackRows.value(track);
         for (CTreeItem* row : {rows.artist, rows.album})
         {
-            if (row && row->GetUserValue() == it.key())
+            if (row && row->GetUserValue() == it.key() && row->GetFixState() != ERowFixState::Fixed)
             {
                 row->setIcon(5, LoadingIcon());
                 ++(row == rows.artist ? m_nArtistRemaining : m_nAlbumRemaining);
             }
         }
-        if (rows.cell && rows.cell->GetUserValue() == it.key())
+        if (rows.cell && rows.cell->GetUserValue() == it.key() &&
+            rows.cell->GetLoadState() != ERowFixState::Fixed)
             ++m_nArtworkRemaining;
     }
     for (auto& entry : m_entries)
@@ -404,7 +405,9 @@ bool CAnalyReport::FixAnsweredRow(CTreeItem* row, CFailedTreeWidget* tree, int& 
         if (!wasFixed)
             tree->SetFixedCount(tree->GetFixedCount() + 1);
     }
-    remaining = std::max(0, remaining - 1);
+    // Only the rows not fixed before were counted as waiting for this run.
+    if (!wasFixed)
+        remaining = std::max(0, remaining - 1);
     return true;
 }
 
@@ -469,19 +472,24 @@ void CAnalyReport::PullFailSlot(int identify)
     if (!track)
         return;
     const TrackRows rows = m_trackRows.value(track);
-    if (rows.artist && rows.artist->GetUserValue() == identify)
+    // A row fixed before (an earlier answer, an edit, an Apply) stays fixed: a Refix that fails
+    // for its song takes nothing back.
+    const auto failed = [identify](const CTreeItem* row)
+    { return row && row->GetUserValue() == identify && row->GetFixState() != ERowFixState::Fixed; };
+    if (failed(rows.artist))
     {
         rows.artist->setIcon(5, FailedIcon());
         rows.artist->SetFixState(ERowFixState::Failed);
         m_nArtistRemaining = std::max(0, m_nArtistRemaining - 1);
     }
-    if (rows.album && rows.album->GetUserValue() == identify)
+    if (failed(rows.album))
     {
         rows.album->setIcon(5, FailedIcon());
         rows.album->SetFixState(ERowFixState::Failed);
         m_nAlbumRemaining = std::max(0, m_nAlbumRemaining - 1);
     }
-    if (rows.cell && rows.cell->GetUserValue() == identify)
+    if (rows.cell && rows.cell->GetUserValue() == identify &&
+        rows.cell->GetLoadState() != ERowFixState::Fixed)
     {
         rows.cell->SetArtworkState(ArtworkFailed, false);
         rows.cell->SetLoadState(ERowFixState::Failed);

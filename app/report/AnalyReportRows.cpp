@@ -32,6 +32,9 @@
 #include <QStackedWidget>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <functional>
+
 using report_detail::CompleteIcon;
 using report_detail::Record;
 using report_detail::Shown;
@@ -158,6 +161,41 @@ void CAnalyReport::CurrentItemChanged(QListWidgetItem* current, QListWidgetItem*
         return;
     if (auto* cell = dynamic_cast<CListItem*>(current))
         m_pModify->ShowTrack(cell->GetKind(), cell->GetMusicData());
+}
+
+void CAnalyReport::ReshowRows()
+{
+    for (auto it = m_trackRows.cbegin(); it != m_trackRows.cend(); ++it)
+    {
+        const std::optional<MusicInfo> info = Shown(m_pLink, it.key());
+        if (!info)
+            continue;
+        if (CListItem* cell = it->cell)
+        {
+            cell->setText(ScreenText(info->Name));
+            cell->setToolTip(ScreenText(info->Name));
+        }
+        for (CTreeItem* row : {it->artist, it->album, it->missing})
+        {
+            if (!row)
+                continue;
+            row->setText(0, ScreenText(info->Name));
+            row->setToolTip(0, ScreenText(info->Name));
+            row->setText(2, UnknownText(info->Artist, tr("Artist")));
+            row->setText(3, UnknownText(info->Album, tr("Album")));
+        }
+    }
+    for (auto it = m_unrecognizedRows.cbegin(); it != m_unrecognizedRows.cend(); ++it)
+    {
+        if (const std::optional<MusicInfo> info = Shown(m_pLink, it.key()))
+        {
+            it.value()->setText(2, ScreenText(info->Name));
+            it.value()->setToolTip(2, ScreenText(info->Name));
+            it.value()->setText(4, UnknownText(info->Artist, tr("Artist")));
+            it.value()->setText(5, UnknownText(info->Album, tr("Album")));
+        }
+    }
+    m_pArtworkList->viewport()->update();
 }
 
 void CAnalyReport::FollowCurrentRow()
@@ -422,6 +460,13 @@ void CAnalyReport::MoveFailedItemOK()
         rows.append(row);
         ++it;
     }
+    // In the order of the analysis, as a saved result lists them.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b)
+                     {
+                         return OrderOf(static_cast<const CTreeItem*>(a)->GetMusicData()) <
+                                OrderOf(static_cast<const CTreeItem*>(b)->GetMusicData());
+                     });
     m_pUnrecognizedTree->addTopLevelItems(rows);
     m_pUnrecognizedTree->setUpdatesEnabled(true);
     m_pUnrecognizedTree->setSortingEnabled(true);
@@ -524,6 +569,48 @@ void CAnalyReport::UnrecognizedThumbReady(const QString& path, int side, bool st
     }
 }
 
+namespace
+{
+
+// The first place in [0, count) whose song comes later than order, the rows being in order: a
+// binary search, as a Refix may put back thousands of rows among thousands.
+int FirstLater(int count, int order, const std::function<int(int)>& orderAt)
+{
+    int low = 0;
+    int high = count;
+    while (low < high)
+    {
+        const int mid = low + (high - low) / 2;
+        if (orderAt(mid) <= order)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+} // namespace
+
+int CAnalyReport::OrderedPlace(const QTreeWidget* tree, CMusicObj* track) const
+{
+    return FirstLater(tree->topLevelItemCount(), OrderOf(track),
+                      [&](int i)
+                      {
+                          const auto* row = dynamic_cast<const CTreeItem*>(tree->topLevelItem(i));
+                          return row ? OrderOf(row->GetMusicData()) : -1;
+                      });
+}
+
+int CAnalyReport::OrderedPlace(const CListWidget* list, CMusicObj* track) const
+{
+    return FirstLater(list->count(), OrderOf(track),
+                      [&](int i)
+                      {
+                          const auto* cell = dynamic_cast<const CListItem*>(list->item(i));
+                          return cell ? OrderOf(cell->GetMusicData()) : -1;
+                      });
+}
+
 void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkState)
 {
     if (!track || m_unrecognizedRows.contains(track))
@@ -545,6 +632,7 @@ void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkSta
     row->SetLocation(info->Location);
     row->SetPersistentID(info->PersistentID);
     row->setSizeHint(0, QSize(ScaledInt(300), ScaledInt(40)));
+    // Appended: a load lists the songs in the analysis order, a fix pass puts them in it at its end.
     m_pUnrecognizedTree->addTopLevelItem(row);
     // Entered even after a stop, so the row is freed with the page and never leaks.
     m_unrecognizedRows.insert(track, row);
@@ -654,7 +742,12 @@ void CAnalyReport::EditFixItem(void* handle)
         if (index >= 0)
             m_pUnrecognizedTree->takeTopLevelItem(index);
         delete row;
+        // A category the edit gave a row may come above: the user stays in the one they work in,
+        // on the row they picked there.
+        QTreeWidgetItem* current = m_pTypeTree->currentItem();
         ReflashView(false);
+        if (current && m_pTypeTree->indexOfTopLevelItem(current) >= 0)
+            m_pTypeTree->setCurrentItem(current);
         UpdateFixSummary();
         emit ReportFixAllComplete();
         m_fixRun.run = EFixRunState::None;

@@ -78,6 +78,32 @@ constexpr int AppliedMarks(int bits)
     marks |= (bits & MF_Artwork) ? int(MF_AppliedArtwork) : 0;
     return marks;
 }
+// In a track's State word only, one bit per text field: an Apply wrote the field's current text
+// into the file. So a saved or continued result knows it as written, neither held back from the
+// page nor offered to write again. The windows never see or set these bits.
+enum EWrittenFlag : uint32_t
+{
+    MF_WrittenName = 0x10,
+    MF_WrittenArtist = 0x20,
+    MF_WrittenAlbum = 0x40,
+    MF_WrittenYear = 0x80,
+    MF_WrittenGenre = 0x40000000,
+};
+constexpr int kWrittenBits =
+    MF_WrittenName | MF_WrittenArtist | MF_WrittenAlbum | MF_WrittenYear | MF_WrittenGenre;
+// The written marks of the text fields in bits (MF_ bits), and back.
+constexpr int WrittenMarks(int bits)
+{
+    return ((bits & MF_Name) ? int(MF_WrittenName) : 0) | ((bits & MF_Artist) ? int(MF_WrittenArtist) : 0) |
+           ((bits & MF_Album) ? int(MF_WrittenAlbum) : 0) | ((bits & MF_Year) ? int(MF_WrittenYear) : 0) |
+           ((bits & MF_Genre) ? int(MF_WrittenGenre) : 0);
+}
+constexpr int WrittenFields(int state)
+{
+    return ((state & MF_WrittenName) ? int(MF_Name) : 0) | ((state & MF_WrittenArtist) ? int(MF_Artist) : 0) |
+           ((state & MF_WrittenAlbum) ? int(MF_Album) : 0) | ((state & MF_WrittenYear) ? int(MF_Year) : 0) |
+           ((state & MF_WrittenGenre) ? int(MF_Genre) : 0);
+}
 // The problems the analysis found: those still to write and those an Apply wrote since.
 constexpr int FoundProblems(int absence, int state)
 {

@@ -43,7 +43,9 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QThread>
 #include <QToolBar>
@@ -582,6 +584,59 @@ private slots:
         QCOMPARE(tree->topLevelItemCount(), 0);
         QCOMPARE(view.CurrentPage(), 0);
         settings->SetDuplicate(static_cast<int>(kDefaultDuplicateMask));
+    }
+
+    // A group unticked by a click on its box takes its copies' ticks along, on screen, for
+    // Remove and for the saved result; ticked again, it gives them back.
+    void aGroupsCopiesFollowItsTick()
+    {
+        settings->SetDuplicate(MF_Name | MF_Artist);
+        const QString folder = home->path() + "/follow";
+        QCOMPARE(MakeLibrary(folder).size(), 10);
+        CMusicLink link(&host);
+        CDuplicate view(0, &link);
+        view.resize(1200, 800);
+        view.show();
+        Scan(link, view, folder);
+        CheckGroups(view, {2, 3});
+        QTreeWidget* tree = view.Tree();
+        int g = 0;
+        while (tree->topLevelItem(g)->childCount() != 3)
+            ++g;
+        QTreeWidgetItem* group = tree->topLevelItem(g);
+        const auto clickBox = [&]
+        {
+            QStyleOptionViewItem option;
+            option.initFrom(tree);
+            option.rect = tree->visualRect(tree->model()->index(g, 0));
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect box =
+                tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
+        };
+        const auto ticks = [&]
+        {
+            QList<Qt::CheckState> states;
+            for (int c = 0; c < group->childCount(); ++c)
+                states << group->child(c)->checkState(0);
+            return states;
+        };
+        clickBox();
+        QCOMPARE(group->checkState(0), Qt::Unchecked);
+        QCOMPARE(ticks(), QList<Qt::CheckState>(3, Qt::Unchecked));
+        clickBox();
+        QCOMPARE(group->checkState(0), Qt::Checked);
+        QCOMPARE(ticks(), (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked, Qt::Checked}));
+        clickBox();
+        QCOMPARE(ticks(), QList<Qt::CheckState>(3, Qt::Unchecked));
+        for (const ProjectRow& row : view.EngineProjectRows())
+            QVERIFY2(row.repeatId != g + 1 || !(row.state & MF_Duplicate), qPrintable(row.info.Location));
+        RunRemoval(view);
+        for (int c = 0; c < group->childCount(); ++c)
+            QVERIFY(QFile::exists(group->child(c)->text(4)));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 9);
+        // The copy removed and its record leave no day folder for the next case.
+        QVERIFY(QDir(settings->GetRecycleFolder() + "/" + Today()).removeRecursively());
     }
 
     void deepScanGroupsByFingerprintAndTheLastCopyIsAskedFor()

@@ -1293,6 +1293,11 @@ private slots:
         QVERIFY2(text.count(QStringLiteral(".mp3")) == 10 &&
                      text.contains(QStringLiteral(".mp3 and 1 more.")),
                  qPrintable(text));
+        // Files taken away under the page are missing to any page built again, and the apply's
+        // own word is told once: the road ends at home.
+        m_answer = 2; // Ignore
+        Click("main_gohome");
+        m_answer = 1;
     }
 
     // Apply chosen in the closing or Home question, then the Replace box closed: nothing is
@@ -1845,6 +1850,127 @@ private slots:
             for (const QString& line : shot)
                 if (const QRegularExpressionMatch said = artists.match(line); said.hasMatch())
                     QCOMPARE(said.captured(1).toInt() + said.captured(2).toInt(), RowsOf(page->ArtistTree()));
+            m_answer = 2; // Ignore
+            Click("main_gohome");
+            m_answer = 1;
+            QFile::remove(g_strDBPath);
+        }
+        g_nWorkMode = EWorkMode::Files;
+        m_acr->answer("/v1/identify", Json(IdentifyAnswer()));
+    }
+
+    // Fix All, an artist typed, Apply, another typed, then a Refix the service fails: what was
+    // fixed, answered, typed or applied, stays listed as fixed, and the page reads as the one the
+    // saved result opens (the road's end compares them). Library and folder mode.
+    void aRefixAfterApplyKeepsWhatWasFixed()
+    {
+        GetAppSettings()->SetReplace(kReplaceAll & ~MF_ReplaceSwitch); // no Replace question
+        for (const bool library : {true, false})
+        {
+            const QString folder = QDir::homePath() + QStringLiteral("/kept");
+            int asked = 0;
+            QCOMPARE(HalfAnsweredLibrary(folder, 8, 2, 700, asked).size(), 8);
+            ScopedEnv host("TIDEWELL_ITUNES_LIBRARY",
+                           (folder + QStringLiteral("/iTunes Music Library.xml")).toUtf8());
+            g_nWorkMode = library ? EWorkMode::ITunes : EWorkMode::Files;
+            QVERIFY(FixAllOver(folder, library));
+            CAnalyReport* page = m_window->ReportPage();
+            const auto typeArtist = [&](const QString& artist)
+            {
+                int index = -1;
+                for (int i = 0; i < RowsOf(page->UnrecognizedTree()) && index < 0; ++i)
+                    index = page->UnrecognizedTree()->topLevelItem(i)->text(4).startsWith(
+                                QStringLiteral("Unknown"))
+                                ? i
+                                : -1;
+                QVERIFY(index >= 0 && RowsOf(page->UnrecognizedTree()) > 1);
+                QSignalSpy changed(page, &CAnalyReport::ResultChanged);
+                TypeForUnrecognized(index, "NewArtist", artist);
+                QTreeWidget* tree = page->UnrecognizedTree();
+                QTreeWidgetItem* other = tree->topLevelItem(index == 0 ? 1 : 0);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(other).center());
+                QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 10000));
+            };
+            typeArtist(QStringLiteral("Typed Singer"));
+            Click("main_applybut");
+            QVERIFY(ApplyEnded());
+            typeArtist(QStringLiteral("Typed Again"));
+            const int artists = RowsOf(page->ArtistTree());
+            QCOMPARE(page->ArtistTree()->GetFixedCount(), artists);
+            m_acr->answer("/v1/identify", Json("{\"status\":{\"msg\":\"Server error\"}}", 500));
+            QSignalSpy complete(page, &CAnalyReport::ReportFixAllComplete);
+            Click("MainUIRetry");
+            QVERIFY(QTest::qWaitFor([&] { return !complete.isEmpty() && Action() == CMainUI::ActionApply; },
+                                    60000));
+            QCOMPARE(RowsOf(page->ArtistTree()), artists);
+            QCOMPARE(page->ArtistTree()->GetFixedCount(), artists);
+            CheckRoadInvariants();
+            m_answer = 2; // Ignore
+            Click("main_gohome");
+            m_answer = 1;
+            QFile::remove(g_strDBPath);
+        }
+        g_nWorkMode = EWorkMode::Files;
+        m_acr->answer("/v1/identify", Json(IdentifyAnswer()));
+    }
+
+    // In Songs Without Artist, all five fields typed for an answered song without a cover and a
+    // picture dropped on it, then a click on the next row: the page stays in that category, on
+    // that row, though the cover brought Songs Without Album Artwork above it.
+    void anEditThatFixesASongKeepsTheUserWhereTheyWork()
+    {
+        GetAppSettings()->SetReplace(kReplaceAll & ~MF_ReplaceSwitch);
+        for (const bool library : {false, true})
+        {
+            const QString folder = QDir::homePath() + QStringLiteral("/placed");
+            int asked = 0;
+            QCOMPARE(HalfAnsweredLibrary(folder, 8, 0, 900, asked).size(), 8);
+            ScopedEnv host("TIDEWELL_ITUNES_LIBRARY",
+                           (folder + QStringLiteral("/iTunes Music Library.xml")).toUtf8());
+            g_nWorkMode = library ? EWorkMode::ITunes : EWorkMode::Files;
+            QVERIFY(FixAllOver(folder, library));
+            CAnalyReport* page = m_window->ReportPage();
+            QVERIFY(!page->CategoryEntry(ReportArtwork)->treeWidget());
+            QTreeWidget* tree = page->ArtistTree();
+            QVERIFY(RowsOf(tree) > 1);
+            ClickCategory(page->CategoryEntry(ReportArtist));
+            const auto clickRow = [&](int index)
+            {
+                QTreeWidgetItem* row = tree->topLevelItem(index);
+                tree->scrollToItem(row);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+            };
+            clickRow(0);
+            if (page->Editor()->IsContentHidden())
+                Click("InfoHideBut");
+            m_window->activateWindow();
+            for (const char* field : {"NewName", "NewArtist", "NewAlbum", "NewYear", "NewGenre"})
+            {
+                auto* edit = page->Editor()->findChild<CLineEdit*>(QLatin1String(field));
+                QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
+                edit->setFocus();
+                QVERIFY(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+                edit->selectAll();
+                QTest::keyClicks(edit, QLatin1String(field) == QLatin1String("NewYear")
+                                           ? QStringLiteral("2012")
+                                           : QStringLiteral("Typed"));
+            }
+            QFile picture(QDir::homePath() + QStringLiteral("/placed.png"));
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+            picture.write(makePicture(80, 60, 0x3050f0, "PNG"));
+            picture.close();
+            DropUrls(page->Editor()->NewArtworkLabel(), {QUrl::fromLocalFile(picture.fileName())});
+            QSignalSpy changed(page, &CAnalyReport::ResultChanged);
+            clickRow(1);
+            QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return page->CategoryEntry(ReportArtwork)->treeWidget(); }, 10000));
+            QTest::qWait(100); // what the edit posts behind it
+            QCOMPARE(page->CategoryTree()->currentItem(), page->CategoryEntry(ReportArtist));
+            QCOMPARE(page->PageStack()->currentWidget(), tree);
+            QCOMPARE(tree->currentItem(), tree->topLevelItem(1));
+            QCOMPARE(page->Editor()->Track(),
+                     static_cast<void*>(static_cast<CTreeItem*>(tree->topLevelItem(1))->GetMusicData()));
+            CheckRoadInvariants();
             m_answer = 2; // Ignore
             Click("main_gohome");
             m_answer = 1;

@@ -462,7 +462,12 @@ void ReportPageTest::analysisFillsEachCategoryAndItsSummary()
     const Song* homeless = SongTitled("Homeless Tune");
     page->AddProblemTrack(homeless->track, MF_Artist, 0, 0, homeless->index, 1);
     QCOMPARE(RowsOf(page->ArtistTree()), 3);
-    auto* fixedRow = dynamic_cast<CTreeItem*>(page->ArtistTree()->topLevelItem(2));
+    // In the analysis order, wherever it came.
+    CTreeItem* fixedRow = nullptr;
+    for (int i = 0; i < RowsOf(page->ArtistTree()); ++i)
+        if (auto* row = dynamic_cast<CTreeItem*>(page->ArtistTree()->topLevelItem(i));
+            row && row->GetMusicData() == homeless->track)
+            fixedRow = row;
     QVERIFY(fixedRow);
     QCOMPARE(fixedRow->GetFixState(), ERowFixState::Fixed);
     QCOMPARE(page->ArtistTree()->GetFixedCount(), 1);
