@@ -101,8 +101,17 @@ private slots:
         m_largeLibrary = MakeLargeLibrary(m_songs + QStringLiteral("/../Large Library.xml"),
                                           m_songs + QStringLiteral("/s0000.mp3"), 40000);
     }
-    // Whatever the closing cut short, the files end whole (the window has gone by now).
-    void cleanup() { VERIFY_ROAD_INVARIANTS(tidewell::test::FileRoadFaults()); }
+    // Whatever the closing cut short, the files end whole (the window has gone by now). A window
+    // gives its cleaner a moment only as it goes, however little time the case gave it before:
+    // what is still set aside is the next start's to remove, so that start's clean-up runs first.
+    void cleanup()
+    {
+        CWorkFolderCleaner nextStart;
+        nextStart.Empty({GetAppSettings()->GetPictureFolder(), GetAppSettings()->GetMusicFolder()});
+        nextStart.DiscardLeftovers(CMainUI::WorkDatabaseFiles());
+        QTRY_VERIFY_WITH_TIMEOUT(!nextStart.IsBusy(), 10000);
+        VERIFY_ROAD_INVARIANTS(tidewell::test::FileRoadFaults());
+    }
 
     void cleanupTestCase() { m_env.reset(); }
 
