@@ -1,4 +1,5 @@
 #include "TracksTable.h"
+#include "DatabaseCopy.h"
 #include "ManagerFixture.h"
 #include "TempHome.h"
 
@@ -281,6 +282,29 @@ TEST_F(TracksTableTest, UpgradesOlderLayouts)
     EXPECT_EQ(OpenTracksDB(second.toUtf8().constData()), 1);
     CloseTracksDB();
     EXPECT_EQ(columnCount(second), 23);
+
+    // Today's layout as it was written before the version was kept: opened as it is, its version
+    // written.
+    const QString today = home.file("data/today.db");
+    ASSERT_EQ(rawExec(today, std::string(tracks_db::kCreateTable) +
+                                 ";create index TracksTablePidType on TracksTable(PersistentID, Type);"
+                                 "insert into TracksTable(PersistentID, Name, Type) values('AB', 'kept', 1)"),
+              SQLITE_OK);
+    EXPECT_EQ(OpenTracksDB(today.toUtf8().constData()), 0);
+    std::string value;
+    ASSERT_EQ(SelectValueFromDB("AB", 1, "Name", value), 0);
+    EXPECT_EQ(value, "kept");
+    CloseTracksDB();
+    for (const QString& path : {dbPath, today, second})
+        EXPECT_EQ(rawColumn(path, "PRAGMA user_version"), std::vector<std::string>{"2"});
+    EXPECT_EQ(columnCount(today), 24);
+
+    // A later version's file is refused whole, by the library and as a project, and left as it is.
+    ASSERT_EQ(rawExec(today, "PRAGMA user_version = 3"), SQLITE_OK);
+    EXPECT_EQ(OpenTracksDB(today.toUtf8().constData()), -3);
+    EXPECT_FALSE(IsTracksDBOpen());
+    EXPECT_NE(CheckProjectDatabase(today).toStdString().find("schema version 3"), std::string::npos);
+    EXPECT_EQ(rawColumn(today, "PRAGMA user_version"), std::vector<std::string>{"3"});
 }
 
 TEST_F(TracksTableTest, RefusesFilesThatAreNotLibraries)
