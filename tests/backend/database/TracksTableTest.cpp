@@ -342,6 +342,18 @@ TEST_F(TracksTableTest, FailedUpgradeIsAFailure)
     EXPECT_EQ(OpenTracksDB(dbPath.toUtf8().constData()), -5);
     EXPECT_FALSE(IsTracksDBOpen());
     EXPECT_EQ(columnCount(dbPath), 14); // the partial upgrade was rolled back
+    EXPECT_EQ(rawColumn(dbPath, "PRAGMA user_version"), std::vector<std::string>{"0"});
+
+    // Each step keeps its own version: the first one's columns and version stay when the second
+    // fails on a column the table has already.
+    const QString second = home.file("data/step2.db");
+    ASSERT_EQ(rawExec(second, "create table TracksTable(TrackID integer,PersistentID text,Name text,"
+                              "TotalTime text,Artist text,Album text,Size text,Location text,ArtData blob,"
+                              "ArtPath text,Absence integer,State integer,NameOld text,Type integer);"),
+              SQLITE_OK);
+    EXPECT_EQ(OpenTracksDB(second.toUtf8().constData()), -5);
+    EXPECT_EQ(columnCount(second), 18);
+    EXPECT_EQ(rawColumn(second, "PRAGMA user_version"), std::vector<std::string>{"1"});
 }
 
 TEST_F(TracksTableTest, PageReaderWalksSevenThousandRowsInOrder)
