@@ -242,6 +242,10 @@ QString CheckProjectDatabase(const QString& path)
     // The program writes plain tables only: anything else is refused before a row is read.
     if (const QString foreign = ForeignSchemaObject(db.get()); !foreign.isEmpty())
         return fail(foreign);
+    // A later version's layout may mean something else by the same columns.
+    if (const sqlite3_int64 version = PragmaValue(db.get(), "PRAGMA user_version");
+        version < 0 || version > tracks_db::kSchemaVersion)
+        return fail(QStringLiteral("schema version %1").arg(version));
 
     std::set<std::string> columns;
     if (!ReadTrackColumns(db.get(), columns))
@@ -536,7 +540,8 @@ int WriteProjectRows(const QString& target, const QList<ProjectRow>& rows, int l
         return discard(-3);
     const auto exec = [&db](const char* sql)
     { return sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
-    if (!exec("begin transaction") || !exec(tracks_db::kCreateTable) ||
+    const std::string stamp = "PRAGMA user_version = " + std::to_string(tracks_db::kSchemaVersion);
+    if (!exec("begin transaction") || !exec(tracks_db::kCreateTable) || !exec(stamp.c_str()) ||
         !exec("create index TracksTablePidType on TracksTable(PersistentID, Type)") ||
         !exec("create table LibraryInfo(Key text primary key, Value integer)"))
         return discard(-4);

@@ -318,6 +318,51 @@ template <typename Binder> int runFixed(Fixed which, const char* failText, Binde
     return runLogged(*connection, stmt, failText, bind);
 }
 
+bool pragmaInt(sqlite3* db, const char* pragma, int& value)
+{
+    CStatementUse stmt(db, pragma);
+    if (!stmt)
+        return false;
+    return stmt.eachRow([&value](sqlite3_stmt* row) { value = sqlite3_column_int(row, 0); }) == SQLITE_OK;
+}
+
+// The upgrades, numbered by the version each leaves: step 1 brought the year, genre, bitrate and
+// trash path, step 2 the values a track had before it was fixed. "Purchased" came with no step:
+// the loader reads it as empty where it is missing. Step 0 only writes the version, for a file of
+// today's layout written before the version was kept.
+const std::vector<const char*>& schemaStepColumns(int step)
+{
+    static const std::vector<const char*> kSteps[] = {
+        {},
+        {"Year", "Genre", "Bitrate", "TrashPath"},
+        {"NameOld", "ArtistOld", "AlbumOld", "YearOld", "GenreOld"}};
+    static_assert(std::size(kSteps) == tracks_db::kSchemaVersion + 1);
+    return kSteps[step];
+}
+
+// Runs one upgrade step and writes the version it leaves, in one transaction; rolled back whole
+// when any part fails.
+bool runSchemaStep(sqlite3* db, int step)
+{
+    if (!execLogged(db, "begin transaction"))
+        return false;
+    bool done = true;
+    for (const char* column : schemaStepColumns(step))
+    {
+        const std::string sql = std::string("ALTER TABLE TracksTable ADD COLUMN ") + column + " text";
+        if (!(done = execLogged(db, sql.c_str())))
+            break;
+    }
+    const std::string stamp =
+        "PRAGMA user_version = " + std::to_string(step == 0 ? tracks_db::kSchemaVersion : step);
+    if (!done || !execLogged(db, stamp.c_str()) || !execLogged(db, kCommit))
+    {
+        execLogged(db, "rollback transaction");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int OpenTracksDB(const char* path)
@@ -333,18 +378,19 @@ int OpenTracksDB(const char* path)
 
     if (!existed)
     {
-        char* error = nullptr;
-        const int rc = sqlite3_exec(db, tracks_db::kCreateTable, nullptr, nullptr, &error);
-        if (rc != SQLITE_OK)
+        // The table, its index and the version go in together: a file left without its version
+        // would read as one of the unversioned layouts.
+        execLogged(db, "begin transaction");
+        const std::string stamp = "PRAGMA user_version = " + std::to_string(tracks_db::kSchemaVersion);
+        if (!execLogged(db, tracks_db::kCreateTable) ||
+            !execLogged(db,
+                        "create index if not exists TracksTablePidType on TracksTable(PersistentID, Type)") ||
+            !execLogged(db, stamp.c_str()) || !execLogged(db, kCommit))
         {
-            qDebug().noquote() << QString("Create TracksTable Failed %1: %2")
-                                      .arg(rc)
-                                      .arg(QString::fromUtf8(error ? error : ""));
-            sqlite3_free(error);
+            execLogged(db, "rollback transaction");
             g_tracks.reset();
             return -4;
         }
-        execLogged(db, "create index if not exists TracksTablePidType on TracksTable(PersistentID, Type)");
         return 0;
     }
 
@@ -359,35 +405,37 @@ int OpenTracksDB(const char* path)
         g_tracks.reset();
         return -3;
     }
+    int version = 0;
+    if (!pragmaInt(db, "PRAGMA user_version", version) || version < 0 || version > tracks_db::kSchemaVersion)
+    {
+        // A later version's layout may mean something else by the same columns: not read at all.
+        qDebug().noquote() << QString("Can't open database: schema version %1, this program knows up to %2")
+                                  .arg(version)
+                                  .arg(tracks_db::kSchemaVersion);
+        g_tracks.reset();
+        return -3;
+    }
+    // A file written before the version was kept says its layout by its column count.
+    const int stored = version;
+    if (stored == 0)
+        version = columns == 14 ? 0 : columns == 18 ? 1 : tracks_db::kSchemaVersion;
 
     int result = 0;
-    static const char* const kFrom14[] = {"Year", "Genre", "Bitrate", "TrashPath"};
-    static const char* const kFrom18[] = {"NameOld", "ArtistOld", "AlbumOld", "YearOld", "GenreOld"};
-    std::vector<const char*> added;
-    if (columns == 14)
-        added.insert(added.end(), std::begin(kFrom14), std::end(kFrom14));
-    if (columns == 14 || columns == 18)
-        added.insert(added.end(), std::begin(kFrom18), std::end(kFrom18));
-    if (!added.empty())
+    // Each step on its own, its version written in its own transaction: a step that fails leaves
+    // the file at the last version it reached, and the next open goes on from there.
+    for (int step = version + 1; step <= tracks_db::kSchemaVersion; ++step)
     {
-        execLogged(db, "begin transaction");
-        bool upgraded = true;
-        for (const char* column : added)
+        if (!runSchemaStep(db, step))
         {
-            const std::string sql = std::string("ALTER TABLE TracksTable ADD COLUMN ") + column + " text";
-            if (!execLogged(db, sql.c_str()))
-            {
-                upgraded = false;
-                break;
-            }
-        }
-        if (!upgraded || !execLogged(db, kCommit))
-        {
-            execLogged(db, "rollback transaction");
             g_tracks.reset();
             return -5;
         }
         result = 1;
+    }
+    if (stored == 0 && version == tracks_db::kSchemaVersion && !runSchemaStep(db, 0))
+    {
+        g_tracks.reset();
+        return -5;
     }
     execLogged(db, "create index if not exists TracksTablePidType on TracksTable(PersistentID, Type)");
     return result;

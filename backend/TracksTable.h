@@ -24,10 +24,14 @@ extern const char* const kCreateTable;
 // Columns of a row handed out by the page reader, in order.
 extern const char* const kPageColumns[20];
 constexpr int kPageRows = 3000;
+// The layout's version, kept in the file's user_version. A file of a higher version is refused;
+// one of a lower version, or an unversioned one of a layout this code knows, is upgraded.
+constexpr int kSchemaVersion = 2;
 } // namespace tracks_db
 
 // 0 opened or created, 1 opened and upgraded; -1 null path, -2 out of memory, -3 open failed
-// (also: not a database, or no TracksTable), -4 create failed, -5 an upgrade statement failed.
+// (also: not a database, no TracksTable, or a later version's layout), -4 create failed, -5 an upgrade
+// statement failed.
 int OpenTracksDB(const char* path);
 void CloseTracksDB();
 bool IsTracksDBOpen();

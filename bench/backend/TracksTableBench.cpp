@@ -7,6 +7,7 @@
 #include "TracksTable.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace
@@ -126,8 +128,23 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    QTemporaryDir dir;
-    const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.path();
+    // A folder given is made when it is missing; without one, a temporary folder goes with the run.
+    std::optional<QTemporaryDir> scratch;
+    QString folder;
+    if (argc > 3)
+    {
+        folder = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
+    }
+    else
+    {
+        scratch.emplace();
+        folder = scratch->path();
+    }
+    if (!QDir().mkpath(folder))
+    {
+        std::fprintf(stderr, "cannot make %s\n", folder.toLocal8Bit().constData());
+        return 1;
+    }
     const QByteArray path = (folder + "/MusicLibrary.db").toUtf8();
     const QByteArray pythonPath = (folder + "/MusicLibraryPython.db").toUtf8();
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));

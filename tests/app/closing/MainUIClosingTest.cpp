@@ -22,6 +22,7 @@
 #include "WorkFolderCleaner.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -124,7 +125,8 @@ private slots:
         QTest::newRow("analysing") << 2 << false;
         QTest::newRow("analysing paused") << 2 << true;
     }
-    // Whatever runs, paused or not, closing ends every thread and closes the window.
+    // Whatever runs, paused or not, closing ends every thread and closes the window; once it
+    // has, the end of its question leaves it closing, and a later close is refused.
     void closeWhileWorking()
     {
         QFETCH(int, stage);
@@ -136,6 +138,9 @@ private slots:
         if (pause && window.RunState() == EWindowRunState::Running)
             window.CancelGroup();
         QVERIFY(window.close());
+        QCloseEvent again;
+        QCoreApplication::sendEvent(&window, &again);
+        QVERIFY(!again.isAccepted());
         QVERIFY(!window.ReadyLoadThread()->isRunning());
         QVERIFY(!window.AnalyzeThread()->isRunning());
         QVERIFY(!window.ApplyThread()->isRunning());

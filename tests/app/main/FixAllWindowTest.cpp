@@ -32,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,6 +46,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include <taglib/fileref.h>
@@ -1293,11 +1295,18 @@ private slots:
         QVERIFY2(text.count(QStringLiteral(".mp3")) == 10 &&
                      text.contains(QStringLiteral(".mp3 and 1 more.")),
                  qPrintable(text));
-        // Files taken away under the page are missing to any page built again, and the apply's
-        // own word is told once: the road ends at home.
-        m_answer = 2; // Ignore
-        Click("main_gohome");
-        m_answer = 1;
+        // Closed again the moment the apply chosen when closing has ended, before its last word
+        // came: what it could not write is left, and the working database stays whole for the next
+        // start to offer it.
+        m_answer = 3;
+        QVERIFY(!m_window->close());
+        QDeadlineTimer deadline(60000);
+        while (m_window->ApplyThread()->isRunning() && !deadline.hasExpired())
+            QThread::msleep(1);
+        QVERIFY(m_window->close());
+        QCOMPARE(CMusicLink::CheckLeftDatabase(g_strDBPath), QString());
+        CloseWindow();
+        OpenWindow();
     }
 
     // Apply chosen in the closing or Home question, then the Replace box closed: nothing is
@@ -1432,6 +1441,44 @@ private slots:
         MakeSongs();
         QVERIFY(ToScoreScreen());
         QCOMPARE(page->ProblemCount(), 3);
+
+        // With Name checked, a library song without its name or artist that nothing recognised: a
+        // Name typed on its row is one problem fixed, its artist still open.
+        GetAppSettings()->SetGenernal(static_cast<int>(kDefaultGeneralMask) | MF_Name);
+        const auto general = qScopeGuard(
+            []
+            {
+                GetAppSettings()->SetGenernal(kDefaultGeneralMask);
+                g_nWorkMode = EWorkMode::Files;
+            });
+        const QString xml = QDir::homePath() + QStringLiteral("/nameless/iTunes Music Library.xml");
+        const QStringList nameless = MakeBareSongs(QFileInfo(xml).path(), 1, 1);
+        QByteArray library;
+        QVERIFY(WriteLibrary(xml, nameless, 950) && !(library = BytesOf(xml)).isEmpty());
+        QVERIFY(WriteBytes(xml, library.replace("Bare 1", "")));
+        ScopedEnv host("TIDEWELL_ITUNES_LIBRARY", xml.toUtf8());
+        g_nWorkMode = EWorkMode::ITunes;
+        m_acr->answer("/v1/identify", Json("{\"status\":{\"msg\":\"Server error\"}}", 500));
+        Click("main_gohome");
+        QVERIFY(FixAllOver(QString(), true));
+        QTreeWidget* tree = page->UnrecognizedTree();
+        QCOMPARE(RowsOf(tree), 1);
+        QCOMPARE(page->FixedProblems(), 0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(tree->topLevelItem(0)).center());
+        if (page->Editor()->IsContentHidden())
+            Click("InfoHideBut");
+        auto* name = page->Editor()->findChild<CLineEdit*>(QStringLiteral("NewName"));
+        QVERIFY(QTest::qWaitFor([&] { return name->isVisible(); }));
+        QCOMPARE(name->GetFullText(), QString());
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Typed Name"));
+        Click("InfoHideBut"); // saved
+        QTRY_COMPARE(page->FixedProblems(), 1);
+        QCOMPARE(RowsOf(tree), 1);
+        m_answer = 2; // Ignore
+        Click("main_gohome");
+        Answer(HttpResponse::Mode::Full);
     }
 
     // After a run that recognised nothing, an Artist and a Year typed over the songs' own, then

@@ -30,11 +30,13 @@
 #include "SharedImages.h"
 #include "StyleTemplates.h"
 #include "TreeItem.h"
+#include "UserInputHold.h"
 #include "WidgetTestEnv.h"
 
 #include "AppGlobals.h"
 #include "AppSettings.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -51,6 +53,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <sqlite3.h>
@@ -176,6 +179,7 @@ private slots:
     void unrecognizedPicturesReachOnlyTheRowsThatAskedForThem();
     void enlargedPictureOpensOverTheGridWhereverTheWindowIs();
     void fixAllIdentifiesHoldsAnswersWhilePausedAndStops();
+    void userInputIsHeldWhileTheRecognitionWaitRuns();
     void applyWritesFilesAndRemovesCheckedMissingSongsOnce();
     void answersFixOnlyWhatTheyCarryAndKeepCoversInThePictureFolder();
 
@@ -1441,6 +1445,51 @@ void ReportPageTest::fixAllIdentifiesHoldsAnswersWhilePausedAndStops()
     QTest::qWait(100);
     QCOMPARE(late.count(), 0);
     QVERIFY(!g_bRecognitionHold.load());
+}
+
+// The wait for the recognition jobs (closing, a stop) runs the event loop: the user's clicks go
+// nowhere while it runs, a nested hold ended inside it included, and the answers the jobs wait
+// for still arrive; once it ends the same click acts again.
+void ReportPageTest::userInputIsHeldWhileTheRecognitionWaitRuns()
+{
+    using namespace tidewell::test;
+    EventLoopHttpServer acr;
+    QVERIFY(acr.start());
+    ScopedEnv acrHost(tidewell::online::keys::kAcrHostVariable, acr.hostPort().toLatin1());
+    QPushButton button(QStringLiteral("Start"));
+    int pressed = 0;
+    connect(&button, &QPushButton::clicked, [&] { ++pressed; });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    // The service answers only while the GUI thread runs its event loop: inside the wait.
+    int answered = 0;
+    acr.answerWith(
+        "/v1/identify",
+        [&](const HttpRequest&)
+        {
+            if (answered++ == 0)
+            {
+                {
+                    const CUserInputHold nested;
+                    QTest::mouseClick(&button, Qt::LeftButton);
+                }
+                QTest::mouseClick(&button, Qt::LeftButton);
+            }
+            return HttpResponse{HttpResponse::Mode::Full, 200, "application/json", IdentifyAnswer()};
+        });
+    Feed(*page, static_cast<int>(kDefaultGeneralMask));
+    QCOMPARE(page->SetFixMode(1), 3);
+    page->SetRunState(1);
+    page->StopPlay();
+    page->StartPull();
+    const QDeadlineTimer started(20000);
+    while (page->RunningPullJobs() == 0 && !started.hasExpired())
+        QThread::msleep(1);
+    page->WaitPullIdle();
+    QVERIFY(answered > 0);
+    QCOMPARE(pressed, 0);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(pressed, 1);
 }
 
 void ReportPageTest::applyWritesFilesAndRemovesCheckedMissingSongsOnce()

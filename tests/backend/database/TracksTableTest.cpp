@@ -1,4 +1,5 @@
 #include "TracksTable.h"
+#include "DatabaseCopy.h"
 #include "ManagerFixture.h"
 #include "TempHome.h"
 
@@ -281,6 +282,29 @@ TEST_F(TracksTableTest, UpgradesOlderLayouts)
     EXPECT_EQ(OpenTracksDB(second.toUtf8().constData()), 1);
     CloseTracksDB();
     EXPECT_EQ(columnCount(second), 23);
+
+    // Today's layout as it was written before the version was kept: opened as it is, its version
+    // written.
+    const QString today = home.file("data/today.db");
+    ASSERT_EQ(rawExec(today, std::string(tracks_db::kCreateTable) +
+                                 ";create index TracksTablePidType on TracksTable(PersistentID, Type);"
+                                 "insert into TracksTable(PersistentID, Name, Type) values('AB', 'kept', 1)"),
+              SQLITE_OK);
+    EXPECT_EQ(OpenTracksDB(today.toUtf8().constData()), 0);
+    std::string value;
+    ASSERT_EQ(SelectValueFromDB("AB", 1, "Name", value), 0);
+    EXPECT_EQ(value, "kept");
+    CloseTracksDB();
+    for (const QString& path : {dbPath, today, second})
+        EXPECT_EQ(rawColumn(path, "PRAGMA user_version"), std::vector<std::string>{"2"});
+    EXPECT_EQ(columnCount(today), 24);
+
+    // A later version's file is refused whole, by the library and as a project, and left as it is.
+    ASSERT_EQ(rawExec(today, "PRAGMA user_version = 3"), SQLITE_OK);
+    EXPECT_EQ(OpenTracksDB(today.toUtf8().constData()), -3);
+    EXPECT_FALSE(IsTracksDBOpen());
+    EXPECT_NE(CheckProjectDatabase(today).toStdString().find("schema version 3"), std::string::npos);
+    EXPECT_EQ(rawColumn(today, "PRAGMA user_version"), std::vector<std::string>{"3"});
 }
 
 TEST_F(TracksTableTest, RefusesFilesThatAreNotLibraries)
@@ -318,6 +342,18 @@ TEST_F(TracksTableTest, FailedUpgradeIsAFailure)
     EXPECT_EQ(OpenTracksDB(dbPath.toUtf8().constData()), -5);
     EXPECT_FALSE(IsTracksDBOpen());
     EXPECT_EQ(columnCount(dbPath), 14); // the partial upgrade was rolled back
+    EXPECT_EQ(rawColumn(dbPath, "PRAGMA user_version"), std::vector<std::string>{"0"});
+
+    // Each step keeps its own version: the first one's columns and version stay when the second
+    // fails on a column the table has already.
+    const QString second = home.file("data/step2.db");
+    ASSERT_EQ(rawExec(second, "create table TracksTable(TrackID integer,PersistentID text,Name text,"
+                              "TotalTime text,Artist text,Album text,Size text,Location text,ArtData blob,"
+                              "ArtPath text,Absence integer,State integer,NameOld text,Type integer);"),
+              SQLITE_OK);
+    EXPECT_EQ(OpenTracksDB(second.toUtf8().constData()), -5);
+    EXPECT_EQ(columnCount(second), 18);
+    EXPECT_EQ(rawColumn(second, "PRAGMA user_version"), std::vector<std::string>{"1"});
 }
 
 TEST_F(TracksTableTest, PageReaderWalksSevenThousandRowsInOrder)
