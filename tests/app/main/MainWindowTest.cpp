@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -505,8 +506,11 @@ private slots:
         qputenv("TIDEWELL_ITUNES_LIBRARY", library.toUtf8());
         g_nWorkMode = EWorkMode::ITunes;
         int listedAtEnd = -1;
-        connect(m_window->AnalyzeThread(), &CAnalyzeThread::SandUpdataReport, this,
-                [&] { listedAtEnd = m_window->ReportPage()->ListedTracks(); });
+        // Only this road's report: the road check at the end loads the result again.
+        const QMetaObject::Connection listed =
+            connect(m_window->AnalyzeThread(), &CAnalyzeThread::SandUpdataReport, this,
+                    [&] { listedAtEnd = m_window->ReportPage()->ListedTracks(); });
+        const auto disconnectAtEnd = qScopeGuard([&] { disconnect(listed); });
         m_window->LoadStartParam({}, g_strDBPath, RunModeITunes);
         QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000));
         qunsetenv("TIDEWELL_ITUNES_LIBRARY");
