@@ -1,7 +1,7 @@
 #include "FingerprintIndex.h"
 
 #include <algorithm>
-#include <bit>
+#include <stdexcept>
 
 namespace sonalike
 {
@@ -12,54 +12,80 @@ void FingerprintIndex::clear()
         shard = Shard{};
 }
 
-size_t FingerprintIndex::Shard::slotOf(uint32_t value) const
+// Merges the new pairs into the array in place, from its end: each pair is written at or after
+// the place of the old pair it replaces, so no old pair is overwritten before it is read, and the
+// array is never held twice.
+void FingerprintIndex::Shard::merge(std::vector<Entry>& entries)
 {
-    // Linear probing from the hash's bits below the shard's.
-    const size_t mask = slots.size() - 1;
-    size_t slot = static_cast<size_t>((hashOf(value) << kShardBits) >> shift);
-    while (slots[slot].bucket != kNone && slots[slot].key != value)
-        slot = (slot + 1) & mask;
-    return slot;
-}
-
-void FingerprintIndex::Shard::reserve(size_t values)
-{
-    const size_t wanted = used + values;
-    size_t capacity = std::max<size_t>(1024, slots.size());
-    while (wanted * 10 > capacity * 7)
-        capacity *= 2;
-    if (capacity > slots.size())
-        grow(capacity);
-}
-
-void FingerprintIndex::Shard::grow(size_t capacity)
-{
-    std::vector<Slot> old(capacity, Slot{0, kNone, kNone});
-    old.swap(slots);
-    shift = 64 - std::countr_zero(capacity);
-    for (size_t k = 0; k < old.size(); ++k)
-    {
-        if (k + kPrefetchAhead < old.size() && old[k + kPrefetchAhead].bucket != kNone)
-            prefetch(old[k + kPrefetchAhead].key);
-        if (old[k].bucket != kNone)
-            slots[slotOf(old[k].key)] = old[k];
-    }
-}
-
-void FingerprintIndex::Shard::add(uint32_t bucket, uint32_t value)
-{
-    if ((used + 1) * 10 > slots.size() * 7)
-        grow(slots.empty() ? 1024 : slots.size() * 2);
-    Slot& slot = slots[slotOf(value)];
-    if (slot.bucket == kNone)
-    {
-        slot = {value, bucket, kNone};
-        ++used;
+    if (entries.empty())
         return;
+    for (Entry& entry : entries)
+        entry.value = mix(entry.value);
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b)
+              { return a.value != b.value ? a.value < b.value : a.bucket < b.bucket; });
+    const size_t oldSize = low.size();
+    const size_t total = oldSize + entries.size();
+    if (total > kNone)
+        throw std::length_error("fingerprint index");
+    if (cellEnd.empty())
+        cellEnd.assign(kCells, 0);
+    low.resize(total);
+    buckets.resize(total);
+    size_t out = total, old = oldSize, next = entries.size();
+    for (size_t cell = kCells; cell-- > 0;)
+    {
+        const size_t end = out;
+        const size_t oldBegin = cell ? cellEnd[cell - 1] : 0;
+        size_t nextBegin = next;
+        while (nextBegin > 0 && cellOf(entries[nextBegin - 1].value) == cell)
+            --nextBegin;
+        while (old > oldBegin || next > nextBegin)
+        {
+            --out;
+            if (next == nextBegin || (old > oldBegin && low[old - 1] > lowOf(entries[next - 1].value)))
+            {
+                --old;
+                low[out] = low[old];
+                buckets[out] = buckets[old];
+            }
+            else
+            {
+                --next;
+                low[out] = lowOf(entries[next].value);
+                buckets[out] = entries[next].bucket;
+            }
+        }
+        cellEnd[cell] = static_cast<uint32_t>(end);
     }
-    postings.push_back({slot.bucket, slot.older});
-    slot.bucket = bucket;
-    slot.older = static_cast<uint32_t>(postings.size() - 1);
+}
+
+void FingerprintIndex::Shard::addRecent(uint32_t bucket, uint32_t value)
+{
+    if (recent.empty())
+        recent.assign(2 * kRecentLimit, Slot{0, kNone});
+    const size_t size = recent.size();
+    size_t slot = recentHome(mix(value));
+    while (recent[slot].bucket != kNone)
+        slot = slot + 1 == size ? 0 : slot + 1;
+    recent[slot] = {value, bucket};
+    if (++recentUsed < kRecentLimit)
+        return;
+    mergeRecent();
+}
+
+void FingerprintIndex::Shard::mergeRecent()
+{
+    std::vector<Entry> entries;
+    entries.reserve(recentUsed);
+    for (Slot& slot : recent)
+    {
+        if (slot.bucket != kNone)
+            entries.push_back({slot.bucket, slot.value});
+        slot = Slot{0, kNone};
+    }
+    recentUsed = 0;
+    merge(entries);
 }
 
 void FingerprintIndex::add(uint32_t bucket, const int32_t* values, int count)
@@ -68,51 +94,65 @@ void FingerprintIndex::add(uint32_t bucket, const int32_t* values, int count)
     std::sort(m_scratch.begin(), m_scratch.end());
     m_scratch.erase(std::unique(m_scratch.begin(), m_scratch.end()), m_scratch.end());
     for (const uint32_t value : m_scratch)
-        m_shards[shardOf(value)].add(bucket, value);
+        m_shards[shardOf(value)].addRecent(bucket, value);
 }
 
-void FingerprintIndex::Shard::prefetch(uint32_t value) const
+void FingerprintIndex::addToShard(unsigned shard, std::vector<Entry>& entries)
 {
-    if (!slots.empty())
-        __builtin_prefetch(&slots[static_cast<size_t>((hashOf(value) << kShardBits) >> shift)]);
-}
-
-void FingerprintIndex::addToShard(unsigned shard, const std::vector<Entry>& entries)
-{
-    Shard& target = m_shards[shard];
-    target.reserve(entries.size());
-    for (size_t k = 0; k < entries.size(); ++k)
-    {
-        if (k + kPrefetchAhead < entries.size())
-            target.prefetch(entries[k + kPrefetchAhead].value);
-        target.add(entries[k].bucket, entries[k].value);
-    }
+    m_shards[shard].merge(entries);
 }
 
 void FingerprintIndex::countHits(const int32_t* values, int count, std::vector<uint32_t>& hits,
                                  std::vector<uint32_t>& touched) const
 {
+    const auto hit = [&](uint32_t b)
+    {
+        if (hits[b]++ == 0)
+            touched.push_back(b);
+    };
+    constexpr int kAhead = static_cast<int>(kPrefetchAhead);
     for (int j = 0; j < count; ++j)
     {
-        if (j + static_cast<int>(kPrefetchAhead) < count)
+        // The arrays are far larger than the caches: the directory entry of a value some
+        // positions ahead is asked for first, and its pairs once that entry has arrived.
+        if (j + kAhead < count)
         {
-            const auto ahead = static_cast<uint32_t>(values[j + static_cast<int>(kPrefetchAhead)]);
-            m_shards[shardOf(ahead)].prefetch(ahead);
+            const uint32_t ahead = mix(static_cast<uint32_t>(values[j + kAhead]));
+            const Shard& shard = m_shards[ahead >> (32 - kShardBits)];
+            if (!shard.cellEnd.empty())
+                __builtin_prefetch(&shard.cellEnd[cellOf(ahead)]);
+            if (shard.recentUsed)
+                __builtin_prefetch(&shard.recent[shard.recentHome(ahead)]);
         }
-        const auto value = static_cast<uint32_t>(values[j]);
-        const Shard& shard = m_shards[shardOf(value)];
-        if (shard.slots.empty())
-            continue;
-        const Slot& slot = shard.slots[shard.slotOf(value)];
-        if (slot.bucket == kNone)
-            continue;
-        if (hits[slot.bucket]++ == 0)
-            touched.push_back(slot.bucket);
-        for (uint32_t p = slot.older; p != kNone; p = shard.postings[p].next)
+        if (j + kAhead / 2 < count)
         {
-            const uint32_t b = shard.postings[p].bucket;
-            if (hits[b]++ == 0)
-                touched.push_back(b);
+            const uint32_t ahead = mix(static_cast<uint32_t>(values[j + kAhead / 2]));
+            const Shard& shard = m_shards[ahead >> (32 - kShardBits)];
+            if (!shard.cellEnd.empty())
+            {
+                const size_t cell = cellOf(ahead);
+                __builtin_prefetch(shard.low.data() + (cell ? shard.cellEnd[cell - 1] : 0));
+            }
+        }
+        const uint32_t mixed = mix(static_cast<uint32_t>(values[j]));
+        const Shard& shard = m_shards[mixed >> (32 - kShardBits)];
+        if (!shard.cellEnd.empty())
+        {
+            const size_t cell = cellOf(mixed);
+            const uint16_t wanted = lowOf(mixed);
+            const size_t end = shard.cellEnd[cell];
+            for (size_t k = cell ? shard.cellEnd[cell - 1] : 0; k < end && shard.low[k] <= wanted; ++k)
+                if (shard.low[k] == wanted)
+                    hit(shard.buckets[k]);
+        }
+        if (shard.recentUsed)
+        {
+            const auto value = static_cast<uint32_t>(values[j]);
+            const size_t size = shard.recent.size();
+            for (size_t k = shard.recentHome(mixed); shard.recent[k].bucket != kNone;
+                 k = k + 1 == size ? 0 : k + 1)
+                if (shard.recent[k].value == value)
+                    hit(shard.recent[k].bucket);
         }
     }
 }
