@@ -1,6 +1,8 @@
 #include "FingerprintIndex.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace sonalike
@@ -12,18 +14,33 @@ void FingerprintIndex::clear()
         shard = Shard{};
 }
 
-// Merges the new pairs into the array in place, from its end: each pair is written at or after
-// the place of the old pair it replaces, so no old pair is overwritten before it is read, and the
-// array is never held twice.
+// Merges the new pairs into the array in place, from its end: the old pairs above each new one
+// move up as one block, each to at or after its place, so none is overwritten before it is read,
+// and the array is never held twice.
 void FingerprintIndex::Shard::merge(std::vector<Entry>& entries)
 {
     if (entries.empty())
         return;
+    // Sorted by mixed value: counted into their cells, then each cell's few put in order.
+    // Working space kept by each thread between merges, rather than taken from the heap each time.
+    thread_local std::vector<uint32_t> start;
+    thread_local std::vector<Entry> sorted;
+    start.assign(kCells + 1, 0);
     for (Entry& entry : entries)
+    {
         entry.value = mix(entry.value);
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b)
-              { return a.value != b.value ? a.value < b.value : a.bucket < b.bucket; });
+        ++start[cellOf(entry.value) + 1];
+    }
+    for (size_t cell = 1; cell <= kCells; ++cell)
+        start[cell] += start[cell - 1];
+    sorted.resize(entries.size());
+    for (const Entry& entry : entries)
+        sorted[start[cellOf(entry.value)]++] = entry;
+    for (size_t cell = 0, begin = 0; cell < kCells; begin = start[cell++])
+        for (size_t k = begin + 1; k < start[cell]; ++k)
+            for (size_t j = k; j > begin && sorted[j - 1].value > sorted[j].value; --j)
+                std::swap(sorted[j - 1], sorted[j]);
+    entries.swap(sorted);
     const size_t oldSize = low.size();
     const size_t total = oldSize + entries.size();
     if (total > kNone)
@@ -32,32 +49,28 @@ void FingerprintIndex::Shard::merge(std::vector<Entry>& entries)
         cellEnd.assign(kCells, 0);
     low.resize(total);
     buckets.resize(total);
-    size_t out = total, old = oldSize, next = entries.size();
-    for (size_t cell = kCells; cell-- > 0;)
+    size_t out = total, old = oldSize;
+    for (size_t next = entries.size(); next-- > 0;)
     {
-        const size_t end = out;
-        const size_t oldBegin = cell ? cellEnd[cell - 1] : 0;
-        size_t nextBegin = next;
-        while (nextBegin > 0 && cellOf(entries[nextBegin - 1].value) == cell)
-            --nextBegin;
-        while (old > oldBegin || next > nextBegin)
-        {
-            --out;
-            if (next == nextBegin || (old > oldBegin && low[old - 1] > lowOf(entries[next - 1].value)))
-            {
-                --old;
-                low[out] = low[old];
-                buckets[out] = buckets[old];
-            }
-            else
-            {
-                --next;
-                low[out] = lowOf(entries[next].value);
-                buckets[out] = entries[next].bucket;
-            }
-        }
-        cellEnd[cell] = static_cast<uint32_t>(end);
+        const uint32_t mixed = entries[next].value;
+        const size_t cell = cellOf(mixed);
+        const uint16_t wanted = lowOf(mixed);
+        const size_t cellBegin = cell ? cellEnd[cell - 1] : 0;
+        size_t place = std::min<size_t>(old, cellEnd[cell]);
+        while (place > cellBegin && low[place - 1] > wanted)
+            --place;
+        const size_t moved = old - place;
+        out -= moved;
+        std::memmove(low.data() + out, low.data() + place, moved * sizeof(uint16_t));
+        std::memmove(buckets.data() + out, buckets.data() + place, moved * sizeof(uint32_t));
+        old = place;
+        --out;
+        low[out] = wanted;
+        buckets[out] = entries[next].bucket;
     }
+    // start[cell] now ends the cell's new pairs: as many more pairs lie below each cell's end.
+    for (size_t cell = 0; cell < kCells; ++cell)
+        cellEnd[cell] += start[cell];
 }
 
 void FingerprintIndex::Shard::addRecent(uint32_t bucket, uint32_t value)
@@ -110,31 +123,36 @@ void FingerprintIndex::countHits(const int32_t* values, int count, std::vector<u
         if (hits[b]++ == 0)
             touched.push_back(b);
     };
+    // The mixed values of the next kPrefetchAhead positions, each mixed once.
+    std::array<uint32_t, kPrefetchAhead> ahead{};
     constexpr int kAhead = static_cast<int>(kPrefetchAhead);
+    for (int j = 0; j < std::min(count, kAhead); ++j)
+        ahead[static_cast<size_t>(j)] = mix(static_cast<uint32_t>(values[j]));
     for (int j = 0; j < count; ++j)
     {
+        const uint32_t mixed = ahead[static_cast<size_t>(j) % kPrefetchAhead];
         // The arrays are far larger than the caches: the directory entry of a value some
         // positions ahead is asked for first, and its pairs once that entry has arrived.
         if (j + kAhead < count)
         {
-            const uint32_t ahead = mix(static_cast<uint32_t>(values[j + kAhead]));
-            const Shard& shard = m_shards[ahead >> (32 - kShardBits)];
+            const uint32_t far = mix(static_cast<uint32_t>(values[j + kAhead]));
+            ahead[static_cast<size_t>(j) % kPrefetchAhead] = far;
+            const Shard& shard = m_shards[far >> (32 - kShardBits)];
             if (!shard.cellEnd.empty())
-                __builtin_prefetch(&shard.cellEnd[cellOf(ahead)]);
+                __builtin_prefetch(&shard.cellEnd[cellOf(far)]);
             if (shard.recentUsed)
-                __builtin_prefetch(&shard.recent[shard.recentHome(ahead)]);
+                __builtin_prefetch(&shard.recent[shard.recentHome(far)]);
         }
         if (j + kAhead / 2 < count)
         {
-            const uint32_t ahead = mix(static_cast<uint32_t>(values[j + kAhead / 2]));
-            const Shard& shard = m_shards[ahead >> (32 - kShardBits)];
+            const uint32_t near = ahead[static_cast<size_t>(j + kAhead / 2) % kPrefetchAhead];
+            const Shard& shard = m_shards[near >> (32 - kShardBits)];
             if (!shard.cellEnd.empty())
             {
-                const size_t cell = cellOf(ahead);
+                const size_t cell = cellOf(near);
                 __builtin_prefetch(shard.low.data() + (cell ? shard.cellEnd[cell - 1] : 0));
             }
         }
-        const uint32_t mixed = mix(static_cast<uint32_t>(values[j]));
         const Shard& shard = m_shards[mixed >> (32 - kShardBits)];
         if (!shard.cellEnd.empty())
         {

@@ -149,7 +149,13 @@ inline Outcome fastOutcome(const std::vector<synthetic::Song>& songs, float thre
     for (size_t k = 0; k < songs.size(); ++k)
     {
         if (takePrints)
-            tracks[k].key.setFingerprint(std::move((*takePrints)[k].fingerprint));
+        {
+            // Held at their exact size, as a fingerprint the engine made is; the generator's
+            // vectors have room to spare.
+            std::vector<int32_t>& print = (*takePrints)[k].fingerprint;
+            tracks[k].key.setFingerprint(std::vector<int32_t>(print.begin(), print.end()));
+            std::vector<int32_t>().swap(print);
+        }
         else
             tracks[k].key.setFingerprint(songs[k].fingerprint);
         tracks[k].duration = songs[k].duration;
