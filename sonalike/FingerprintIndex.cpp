@@ -48,7 +48,15 @@ void FingerprintIndex::Shard::merge(std::vector<Entry>& entries)
     if (cellEnd.empty())
         cellEnd.assign(kCells, 0);
     low.resize(total);
-    buckets.resize(total);
+    try
+    {
+        buckets.resize(total);
+    }
+    catch (const std::bad_alloc&)
+    {
+        low.resize(oldSize); // the shard stays whole without the new pairs
+        throw;
+    }
     size_t out = total, old = oldSize;
     for (size_t next = entries.size(); next-- > 0;)
     {
@@ -77,28 +85,27 @@ void FingerprintIndex::Shard::addRecent(uint32_t bucket, uint32_t value)
 {
     if (recent.empty())
         recent.assign(2 * kRecentLimit, Slot{0, kNone});
+    // A failed merge leaves the recent pairs where they are and adds none.
+    if (recentUsed >= kRecentLimit)
+        mergeRecent();
     const size_t size = recent.size();
     size_t slot = recentHome(mix(value));
     while (recent[slot].bucket != kNone)
         slot = slot + 1 == size ? 0 : slot + 1;
     recent[slot] = {value, bucket};
-    if (++recentUsed < kRecentLimit)
-        return;
-    mergeRecent();
+    ++recentUsed;
 }
 
 void FingerprintIndex::Shard::mergeRecent()
 {
     std::vector<Entry> entries;
     entries.reserve(recentUsed);
-    for (Slot& slot : recent)
-    {
+    for (const Slot& slot : recent)
         if (slot.bucket != kNone)
             entries.push_back({slot.bucket, slot.value});
-        slot = Slot{0, kNone};
-    }
-    recentUsed = 0;
     merge(entries);
+    std::fill(recent.begin(), recent.end(), Slot{0, kNone});
+    recentUsed = 0;
 }
 
 void FingerprintIndex::add(uint32_t bucket, const int32_t* values, int count)

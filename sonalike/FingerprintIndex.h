@@ -58,7 +58,7 @@ private:
     static constexpr unsigned kLowBits = 32 - kShardBits - kCellBits;
     static constexpr size_t kCells = size_t{1} << kCellBits;
     // Recent pairs of a shard merged into its array once this many wait.
-    static constexpr size_t kRecentLimit = 16384;
+    static constexpr size_t kRecentLimit = 32768;
     struct Slot
     {
         uint32_t value;

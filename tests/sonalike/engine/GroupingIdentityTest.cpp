@@ -232,7 +232,7 @@ TEST(GroupingTest, SpreadOverThePoolGroupsAsOneAfterAnother)
 // three back, and prints with an earlier one's key across batches: every pool groups as one thread.
 TEST(GroupingTest, ManyBatchesOverThePoolGroupAsOneThread)
 {
-    auto songs = synthetic::makeSongs(13000, 100, 0.1, 91, 25);
+    auto songs = synthetic::makeSongs(13000, 200, 0.1, 91, 25);
     std::mt19937 rng(92);
     for (size_t k = 12500; k < songs.size(); k += 2)
     {
