@@ -22,7 +22,7 @@ namespace sonalike
 // Most of a shard is one array of (value, bucket) pairs sorted by mixed value, held in six bytes a
 // pair: the mixed value's top bits pick the shard and a cell of a directory, so only its low bits
 // are kept. The grouping of 100 000 prints holds some 47 million pairs, so the index is the
-// grouping's largest part; a hash table of whole pairs with room to spare took three times this.
+// grouping's largest part; a hash table of whole pairs with room to spare took nearly three times this.
 // Pairs added one bucket at a time (add) first go to a small table of recent pairs, merged into
 // the array when it fills; a batch (addToShard) is merged at once.
 class FingerprintIndex
