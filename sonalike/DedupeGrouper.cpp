@@ -261,7 +261,7 @@ void DedupeGrouper::findMatches(Pending& pending, uint32_t batchBegin, Scratch& 
     const int nT = newcomer.count();
     scratch.hits.resize(m_byId.size(), 0);
     scratch.touched.clear();
-    m_index.countHits(newcomer.fingerprint().data(), nT, scratch.hits, scratch.touched);
+    m_index.countHits(newcomer.fingerprint().data(), nT, scratch.hits, scratch.touched, true);
     scratch.candidates.clear();
     for (const uint32_t id : scratch.touched)
     {

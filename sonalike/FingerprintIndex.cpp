@@ -123,7 +123,7 @@ void FingerprintIndex::addToShard(unsigned shard, std::vector<Entry>& entries)
 }
 
 void FingerprintIndex::countHits(const int32_t* values, int count, std::vector<uint32_t>& hits,
-                                 std::vector<uint32_t>& touched) const
+                                 std::vector<uint32_t>& touched, bool mostlyFound) const
 {
     const auto hit = [&](uint32_t b)
     {
@@ -156,8 +156,10 @@ void FingerprintIndex::countHits(const int32_t* values, int count, std::vector<u
             const Shard& shard = m_shards[near >> (32 - kShardBits)];
             if (!shard.cellEnd.empty())
             {
-                const size_t cell = cellOf(near);
-                __builtin_prefetch(shard.low.data() + (cell ? shard.cellEnd[cell - 1] : 0));
+                const size_t begin = cellOf(near) ? shard.cellEnd[cellOf(near) - 1] : 0;
+                __builtin_prefetch(shard.low.data() + begin);
+                if (mostlyFound)
+                    __builtin_prefetch(shard.buckets.data() + begin);
             }
         }
         const Shard& shard = m_shards[mixed >> (32 - kShardBits)];

@@ -46,9 +46,11 @@ public:
     // `entries`. Calls for different shards may run at the same time; calls for one shard not.
     void addToShard(unsigned shard, std::vector<Entry>& entries);
     // For every position of `values`, adds 1 to hits[b] for each bucket b holding that value.
-    // Buckets whose count goes from 0 to 1 are appended to `touched`.
+    // Buckets whose count goes from 0 to 1 are appended to `touched`. mostlyFound: most values are
+    // in the index (a batch's newcomers are indexed before they are looked up), so each one's
+    // buckets are fetched ahead with its values; otherwise that fetch would mostly be wasted.
     void countHits(const int32_t* values, int count, std::vector<uint32_t>& hits,
-                   std::vector<uint32_t>& touched) const;
+                   std::vector<uint32_t>& touched, bool mostlyFound = false) const;
 
 private:
     static constexpr uint32_t kNone = 0xffffffffu;
