@@ -47,7 +47,7 @@ void DedupeGrouper::insert(DedupeTrack& track)
         insertFingerprint(track);
         return;
     }
-    const auto it = m_buckets.find(track.key);
+    const auto it = m_buckets.find(&track.key);
     if (it != m_buckets.end())
         join(it->second, track);
     else
@@ -72,13 +72,8 @@ void DedupeGrouper::join(Bucket& bucket, DedupeTrack& track)
 
 DedupeGrouper::BucketMap::iterator DedupeGrouper::openBucket(DedupeTrack& track)
 {
-    return openBucket(track, DedupeGroupKey(track.key));
-}
-
-DedupeGrouper::BucketMap::iterator DedupeGrouper::openBucket(DedupeTrack& track, DedupeGroupKey&& key)
-{
     track.score = 1.0f;
-    const auto [it, added] = m_buckets.try_emplace(std::move(key));
+    const auto [it, added] = m_buckets.try_emplace(&track.key);
     if (!added)
     {
         // Another fingerprint with the same count and sum already holds this key.
@@ -91,7 +86,7 @@ DedupeGrouper::BucketMap::iterator DedupeGrouper::openBucket(DedupeTrack& track,
 
 const DedupeGroupKey& DedupeGrouper::keyOf(uint32_t id, uint32_t batchBegin) const
 {
-    return id < batchBegin ? m_byId[id]->first : m_pending[id - batchBegin].track->key;
+    return id < batchBegin ? *m_byId[id]->first : m_pending[id - batchBegin].track->key;
 }
 
 bool DedupeGrouper::matches(const DedupeGroupKey& key, const DedupeGroupKey& newcomer) const
@@ -129,7 +124,7 @@ size_t DedupeGrouper::firstIndexedMatch(const DedupeGroupKey& newcomer)
             m_hits[id] = 0;
             continue;
         }
-        const int n = std::min(m_byId[id]->first.count(), nT);
+        const int n = std::min(m_byId[id]->first->count(), nT);
         const int64_t equalNeeded = m_minimumBest[static_cast<size_t>(n)] - 15 * static_cast<int64_t>(n);
         if (m_hits[id] >= equalNeeded)
             m_candidates.push_back(id);
@@ -137,9 +132,9 @@ size_t DedupeGrouper::firstIndexedMatch(const DedupeGroupKey& newcomer)
     }
     const DedupeKeyLess less;
     std::sort(m_candidates.begin(), m_candidates.end(),
-              [&](uint32_t x, uint32_t y) { return less(m_byId[x]->first, m_byId[y]->first); });
+              [&](uint32_t x, uint32_t y) { return less(*m_byId[x]->first, *m_byId[y]->first); });
     for (const uint32_t id : m_candidates)
-        if (matches(m_byId[id]->first, newcomer))
+        if (matches(*m_byId[id]->first, newcomer))
             return id;
     return kNoMatch;
 }
@@ -150,7 +145,7 @@ size_t DedupeGrouper::firstScannedMatch(const DedupeGroupKey& newcomer)
     if (!m_pool || m_pool->size() < 2 || total * static_cast<size_t>(newcomer.count()) < m_parallelWork)
     {
         for (const uint32_t id : m_order)
-            if (matches(m_byId[id]->first, newcomer))
+            if (matches(*m_byId[id]->first, newcomer))
                 return id;
         return kNoMatch;
     }
@@ -170,7 +165,7 @@ size_t DedupeGrouper::firstScannedMatch(const DedupeGroupKey& newcomer)
                 const size_t end = std::min(total, begin + kChunk);
                 for (size_t k = begin; k < end && k < first.load(std::memory_order_relaxed); ++k)
                 {
-                    if (!matches(m_byId[m_order[k]]->first, newcomer))
+                    if (!matches(*m_byId[m_order[k]]->first, newcomer))
                         continue;
                     size_t seen = first.load();
                     while (k < seen && !first.compare_exchange_weak(seen, k))
@@ -204,17 +199,17 @@ void DedupeGrouper::insertFingerprint(DedupeTrack& track)
         m_byId.push_back(it);
         if (m_threshold.needsEqualPairs())
         {
-            m_index.add(newId, it->first.fingerprint().data(), it->first.count());
+            m_index.add(newId, it->first->fingerprint().data(), it->first->count());
             return;
         }
         const DedupeKeyLess less;
         const auto pos =
             std::lower_bound(m_order.begin(), m_order.end(), newId,
-                             [&](uint32_t x, uint32_t) { return less(m_byId[x]->first, it->first); });
+                             [&](uint32_t x, uint32_t) { return less(*m_byId[x]->first, *it->first); });
         m_order.insert(pos, newId);
         return;
     }
-    const DedupeGroupKey& bucketKey = m_byId[id]->first;
+    const DedupeGroupKey& bucketKey = *m_byId[id]->first;
     const int n = std::min(bucketKey.count(), nT);
     track.score = SimilarityScore(bestOf(bucketKey, key), 16 * static_cast<int64_t>(n));
     join(m_byId[id]->second, track);
@@ -240,8 +235,6 @@ void DedupeGrouper::insert(std::span<DedupeTrack* const> tracks)
 // A newcomer's distinct values, shard by shard, ready to be indexed.
 void DedupeGrouper::prepare(Pending& pending, Scratch& scratch) const
 {
-    // The copy a new bucket would keep, made here on all threads rather than when it is placed.
-    pending.key = pending.track->key;
     const std::vector<int32_t>& values = pending.track->key.fingerprint();
     scratch.sorted.assign(values.begin(), values.end());
     std::sort(scratch.sorted.begin(), scratch.sorted.end());
@@ -268,7 +261,7 @@ void DedupeGrouper::findMatches(Pending& pending, uint32_t batchBegin, Scratch& 
     const int nT = newcomer.count();
     scratch.hits.resize(m_byId.size(), 0);
     scratch.touched.clear();
-    m_index.countHits(newcomer.fingerprint().data(), nT, scratch.hits, scratch.touched);
+    m_index.countHits(newcomer.fingerprint().data(), nT, scratch.hits, scratch.touched, true);
     scratch.candidates.clear();
     for (const uint32_t id : scratch.touched)
     {
@@ -401,10 +394,10 @@ void DedupeGrouper::insertIndexedBatch(std::span<DedupeTrack* const> tracks)
             }
         if (id == kNoMatch)
         {
-            m_byId[pending.id] = openBucket(track, std::move(pending.key));
+            m_byId[pending.id] = openBucket(track);
             continue;
         }
-        const int n = std::min(m_byId[id]->first.count(), track.key.count());
+        const int n = std::min(m_byId[id]->first->count(), track.key.count());
         track.score = SimilarityScore(best, 16 * static_cast<int64_t>(n));
         join(m_byId[id]->second, track);
     }

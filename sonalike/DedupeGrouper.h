@@ -58,7 +58,17 @@ private:
     {
         std::vector<DedupeTrack*> members;
     };
-    using BucketMap = std::map<DedupeGroupKey, Bucket, DedupeKeyLess>;
+    // A bucket's key is its opening track's own, never a copy: the tracks outlive the buckets
+    // (they are the engine's records, which buckets and groups point at) and a track's key does
+    // not change while it is in a bucket.
+    struct KeyOrder
+    {
+        bool operator()(const DedupeGroupKey* a, const DedupeGroupKey* b) const
+        {
+            return DedupeKeyLess()(*a, *b);
+        }
+    };
+    using BucketMap = std::map<const DedupeGroupKey*, Bucket, KeyOrder>;
     static constexpr size_t kNoMatch = static_cast<size_t>(-1);
     // Newcomers whose comparisons are spread over the pool together.
     static constexpr size_t kBatch = 4096;
@@ -67,7 +77,6 @@ private:
     struct Pending
     {
         DedupeTrack* track = nullptr;
-        DedupeGroupKey key;           // a copy of the track's key for its bucket
         uint32_t id = 0;              // its bucket id should it open one
         std::vector<uint32_t> values; // its distinct values, shard by shard
         std::vector<uint32_t> shardEnd;
@@ -93,7 +102,6 @@ private:
     void join(Bucket& bucket, DedupeTrack& track);
     // The new bucket, or m_buckets.end() when its key is taken.
     BucketMap::iterator openBucket(DedupeTrack& track);
-    BucketMap::iterator openBucket(DedupeTrack& track, DedupeGroupKey&& key); // key: a copy of track.key
     // The key of bucket `id`; ids from batchBegin on are the current batch's newcomers.
     const DedupeGroupKey& keyOf(uint32_t id, uint32_t batchBegin) const;
     // Whether a bucket of key `key` matches the newcomer (score strictly above the threshold).

@@ -1,5 +1,10 @@
 // Groups synthetic 60-second fingerprints (about 470 values each, 5 % near copies) with the
 // engine's grouping and, on a smaller set, with the literal scan, and checks that both agree.
+// For each size it gives the grouping's wall time, its CPU time (the whole process's, user and
+// system, over the grouping) and the peak resident memory during the grouping (VmHWM reset just
+// before it, the tracks already made), beside the raw prints' own size, and a signature of the
+// groups (members, their order and score bits), so that two builds can be seen to group alike. Below the
+// literal size the prints are held once, in the tracks, as the engine holds them.
 //
 // Usage: bench_sonalike_grouping [--sizes 2000,10000,20000] [--levels 95,75,50]
 //                                [--literal 2000] [--threads 0]
@@ -7,6 +12,7 @@
 
 #include "GroupingOutcome.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +33,26 @@ std::vector<int> parseList(const char* text)
     while (std::getline(in, item, ','))
         out.push_back(std::atoi(item.c_str()));
     return out;
+}
+
+uint64_t signatureOf(const grouping::Outcome& outcome)
+{
+    uint64_t h = 1469598103934665603ull; // FNV-1a
+    const auto add = [&h](uint64_t v)
+    {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    for (size_t g = 0; g < outcome.ids.size(); ++g)
+    {
+        add(outcome.ids[g].size());
+        for (size_t k = 0; k < outcome.ids[g].size(); ++k)
+        {
+            add(static_cast<uint64_t>(outcome.ids[g][k]));
+            add(outcome.scoreBits[g][k]);
+        }
+    }
+    return h;
 }
 
 } // namespace
@@ -55,13 +81,22 @@ int main(int argc, char** argv)
         const float threshold = static_cast<float>(level) / 100.0f;
         for (const int size : sizes)
         {
-            const auto songs = synthetic::makeSongs(static_cast<size_t>(size), kValues, 0.05,
-                                                    2026u + static_cast<uint32_t>(size));
+            auto songs = synthetic::makeSongs(static_cast<size_t>(size), kValues, 0.05,
+                                              2026u + static_cast<uint32_t>(size));
+            size_t rawBytes = 0;
+            for (const auto& song : songs)
+                rawBytes += song.fingerprint.size() * sizeof(int32_t);
             double fast = 0;
+            grouping::Cost cost;
             const grouping::Outcome fastSig = grouping::fastOutcome(
-                songs, threshold, &pool, true, {}, &fast, sonalike::DedupeGrouper::kDefaultParallelWork);
-            std::printf("level %d%%  %6d prints  fast %9.3f s  groups %zu\n", level, size, fast,
-                        fastSig.ids.size());
+                songs, threshold, &pool, true, {}, &fast, sonalike::DedupeGrouper::kDefaultParallelWork,
+                size == literalCount ? nullptr : &songs, &cost);
+            std::printf("level %d%%  %6d prints  fast %9.3f s  cpu %8.3f s  groups %zu  raw %.1f MB  "
+                        "resident before %.1f MB  peak %.1f MB (%.2fx raw)  signature %016llx\n",
+                        level, size, fast, cost.cpuSeconds, fastSig.ids.size(), rawBytes / 1e6,
+                        cost.startKb * 1024 / 1e6, cost.peakKb * 1024 / 1e6,
+                        cost.peakKb * 1024.0 / static_cast<double>(rawBytes),
+                        static_cast<unsigned long long>(signatureOf(fastSig)));
             std::fflush(stdout);
             if (size == literalCount)
             {

@@ -227,6 +227,43 @@ TEST(GroupingTest, SpreadOverThePoolGroupsAsOneAfterAnother)
     EXPECT_EQ(fastOutcome(first, 0.95f, &pool), literalOutcome(first, 0.95f));
 }
 
+// Thirteen thousand prints: several batches of newcomers, and on one thread more values than the
+// index keeps aside before merging them. Copies of songs in the same batch, the one before and
+// three back, and prints with an earlier one's key across batches: every pool groups as one thread.
+TEST(GroupingTest, ManyBatchesOverThePoolGroupAsOneThread)
+{
+    auto songs = synthetic::makeSongs(13000, 200, 0.1, 91, 25);
+    std::mt19937 rng(92);
+    for (size_t k = 12500; k < songs.size(); k += 2)
+    {
+        const size_t back = std::array<size_t, 5>{1, 5, 2000, 4500, 12400}[rng() % 5];
+        const auto& original = songs[k - back].fingerprint;
+        songs[k].fingerprint = withFlips(original, static_cast<int>(rng() % (original.size() / 3 + 1)));
+    }
+    for (size_t k = 4300; k < 12500; k += 7)
+    {
+        const size_t back = std::array<size_t, 4>{1, 300, 4200, 4100}[rng() % 4];
+        const auto& original = songs[k - back].fingerprint;
+        songs[k].fingerprint = withFlips(original, static_cast<int>(rng() % (original.size() / 3 + 1)));
+    }
+    for (size_t k = 5000; k < songs.size(); k += 611)
+    {
+        const auto& earlier = songs[k - 4500].fingerprint;
+        songs[k].fingerprint.assign(earlier.rbegin(), earlier.rend());
+    }
+    for (const int percent : {94, 96, 99})
+    {
+        const float t = static_cast<float>(percent) / 100.0f;
+        const Outcome expected = fastOutcome(songs, t);
+        EXPECT_GT(expected.ids.size(), 500u) << percent;
+        for (const unsigned threads : {2u, 3u, 8u})
+        {
+            sonalike::WorkerPool pool(threads);
+            EXPECT_EQ(fastOutcome(songs, t, &pool), expected) << percent << "% on " << threads << " threads";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, GroupingIdentity,
                          ::testing::Values(1, 30, 50, 75, 80, 90, 93, 94, 95, 99, 100));
 
