@@ -171,6 +171,9 @@ CMainUI::~CMainUI()
     ClearScanList();
     if (m_pHeaderMovie)
         m_pHeaderMovie->stop();
+    // A run's end marks wait on the report page's writes: written before the page goes.
+    if (m_pResultMarks)
+        m_pResultMarks->WaitWritten();
     // The pages hold track handles of the manager: they go before the link that owns the manager.
     delete m_pContentStack;
     m_pContentStack = nullptr;

@@ -132,7 +132,10 @@ void CMainUI::ReportFixAllComplete()
     m_pPauseControl->SetActions(false, false);
     m_flow.NewFixes();
     ShowResultStage(ResultStageFixed);
-    m_pResultMarks->SetEndMarks(ResultStageFixed, false, m_bServiceUnreached);
+    // Behind the songs' marks the pass's end queued (the Unrecognized Songs): the end marks'
+    // transaction would otherwise take them in, and the writer would call them done uncommitted.
+    m_pResultMarks->SetEndMarks(ResultStageFixed, false, m_bServiceUnreached,
+                                [report = m_pReport] { report->WaitFixWrites(); });
 }
 
 void CMainUI::ShowResultStage(EResultStage stage)

@@ -24,12 +24,15 @@ void CResultMarks::SetSettled(bool settled)
     Write(kResultSettledKey, settled ? 1 : 0);
 }
 
-void CResultMarks::SetEndMarks(EResultStage stage, bool settled, std::optional<bool> unreached)
+void CResultMarks::SetEndMarks(EResultStage stage, bool settled, std::optional<bool> unreached,
+                               std::function<void()> writesBefore)
 {
     CMusicLink* link = m_link;
     m_pool.start(
-        [link, stage, settled, unreached]()
+        [link, stage, settled, unreached, writesBefore = std::move(writesBefore)]()
         {
+            if (writesBefore)
+                writesBefore();
             // A transaction another pass holds is joined: its commit takes the marks.
             link->SetTransaction(false);
             link->SetLibraryValue(kResultStageKey, stage);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <functional>
 #include <optional>
 
 class CMusicLink;
@@ -31,7 +32,11 @@ public:
     // The marks of a run's end in one commit: a kill never leaves the stage of the end without
     // the rest (an applied result unsettled, offered again; a fix pass without its word on the
     // service). unreached: stored too when it holds a value.
-    void SetEndMarks(EResultStage stage, bool settled, std::optional<bool> unreached = std::nullopt);
+    // writesBefore: waits on the marks' thread until the writes the run's end queued (its songs'
+    // marks) are committed, so those never join the marks' transaction and read as stored before
+    // its commit. It must stay callable until WaitWritten.
+    void SetEndMarks(EResultStage stage, bool settled, std::optional<bool> unreached = std::nullopt,
+                     std::function<void()> writesBefore = {});
     // The working database is about to go: the marks not yet written are dropped.
     void Drop();
     // Until every mark handed over so far is written.

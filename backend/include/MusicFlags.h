@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 // One numbering of bits shared by the settings masks ("Genernal", "Duplicate", "Replace"),
 // a track's Absence and State words, the apply flags and the duplicate engine's options.
@@ -86,11 +87,31 @@ enum EWrittenFlag : uint32_t
     MF_WrittenName = 0x10,
     MF_WrittenArtist = 0x20,
     MF_WrittenAlbum = 0x40,
-    MF_WrittenYear = 0x80,
-    MF_WrittenGenre = 0x40000000,
+    MF_WrittenYear = 0x20000,
+    MF_WrittenGenre = 0x40000,
 };
 constexpr int kWrittenBits =
     MF_WrittenName | MF_WrittenArtist | MF_WrittenAlbum | MF_WrittenYear | MF_WrittenGenre;
+
+// Each meaning of the State word keeps bits of its own: the Absence word's bits (a row's tick is
+// the bit of its problem, and FixesToWrite masks the Absence with the State), the action marks,
+// the user's edits, the applied and the written marks. The manager hides the edit and written
+// marks from the windows, so a window's mark sharing one of their bits never reached the database.
+constexpr bool StateMeaningsDisjoint()
+{
+    constexpr int kAbsenceBits = MF_Name | MF_Artist | MF_Album | MF_Year | MF_Genre | MF_Artwork |
+                                 MF_FileMissing | MF_Duplicate | MF_DuplicateFailed | MF_Analysed;
+    int seen = 0;
+    for (int bits : {kAbsenceBits, kHandEditBits, kAppliedBits, kWrittenBits, int(MF_ServiceAnswered),
+                     int(MF_Unrecognized), int(MF_RemovalApplied), int(MF_RemovalUnderWay)})
+    {
+        if (seen & bits)
+            return false;
+        seen |= bits;
+    }
+    return true;
+}
+static_assert(StateMeaningsDisjoint(), "two meanings of a track's State word share a bit");
 // The written marks of the text fields in bits (MF_ bits), and back.
 constexpr int WrittenMarks(int bits)
 {
