@@ -75,6 +75,28 @@ std::optional<std::pair<QByteArray, QByteArray>> readRecord(int dayFd, const cha
     return std::pair{name, origin};
 }
 
+// Hands `visit` each removal record of the day folder that an earlier run wrote: a regular file
+// of the record's exact name, never followed through a link.
+template <typename Visit> void forEachOlderRecord(const QString& dayFolder, Visit&& visit)
+{
+    DIR* dir = ::opendir(PathToNative(dayFolder).constData());
+    if (!dir)
+        return;
+    const int dayFd = ::dirfd(dir);
+    while (const struct dirent* entry = ::readdir(dir))
+    {
+        if (!OurFileName::matches(OurFileName::Kind::RemovalRecord, entry->d_name))
+            continue;
+        struct stat st
+        {
+        };
+        if (::fstatat(dayFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            AtomicFileEdit::olderThanThisRun(st))
+            visit(dayFd, entry->d_name, st);
+    }
+    ::closedir(dir);
+}
+
 } // namespace
 
 bool CRemovalRecord::Write(const QString& trashPath, const QString& origin)
@@ -137,51 +159,27 @@ std::optional<CRemovalRecord> CRemovalRecord::Find(const QString& root, const QS
 
 void CRemovalRecord::RemoveOrphans(const QString& dayFolder)
 {
-    const QByteArray folder = PathToNative(dayFolder);
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return;
-    const int dayFd = ::dirfd(dir);
-    while (const struct dirent* entry = ::readdir(dir))
-    {
-        if (!OurFileName::matches(OurFileName::Kind::RemovalRecord, entry->d_name))
-            continue;
-        struct stat st
-        {
-        };
-        if (::fstatat(dayFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            !AtomicFileEdit::olderThanThisRun(st))
-            continue;
-        const auto read = readRecord(dayFd, entry->d_name);
-        if (read && ::fstatat(dayFd, read->first.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
-            errno == ENOENT && ::unlinkat(dayFd, entry->d_name, 0) == 0)
-            NoteDurableStep("removal record without its copy removed");
-    }
-    ::closedir(dir);
+    forEachOlderRecord(dayFolder,
+                       [](int dayFd, const char* name, struct stat& st)
+                       {
+                           const auto read = readRecord(dayFd, name);
+                           if (read &&
+                               ::fstatat(dayFd, read->first.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
+                               errno == ENOENT && ::unlinkat(dayFd, name, 0) == 0)
+                               NoteDurableStep("removal record without its copy removed");
+                       });
 }
 
 QList<CRemovalRecord::Found> CRemovalRecord::OlderRecords(const QString& dayFolder)
 {
     QList<Found> records;
-    DIR* dir = ::opendir(PathToNative(dayFolder).constData());
-    if (!dir)
-        return records;
-    const int dayFd = ::dirfd(dir);
-    while (const struct dirent* entry = ::readdir(dir))
-    {
-        if (!OurFileName::matches(OurFileName::Kind::RemovalRecord, entry->d_name))
-            continue;
-        struct stat st
-        {
-        };
-        if (::fstatat(dayFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            !AtomicFileEdit::olderThanThisRun(st))
-            continue;
-        if (auto read = readRecord(dayFd, entry->d_name); read && read->second.startsWith('/'))
-            records << Found{read->first, read->second,
-                             qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-    }
-    ::closedir(dir);
+    forEachOlderRecord(dayFolder,
+                       [&records](int dayFd, const char* name, const struct stat& st)
+                       {
+                           if (auto read = readRecord(dayFd, name); read && read->second.startsWith('/'))
+                               records << Found{read->first, read->second,
+                                                qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+                       });
     return records;
 }
 

@@ -510,6 +510,16 @@ private:
         sqlite3_close(reader);
     }
 
+    // Home, answering Ignore to the question about unapplied fixes, and the working database gone:
+    // the next round of a case starts from nothing.
+    void GoHomeWithoutTheResult()
+    {
+        m_answer = 2; // Ignore
+        Click("main_gohome");
+        m_answer = 1;
+        QFile::remove(g_strDBPath);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1897,10 +1907,7 @@ private slots:
             for (const QString& line : shot)
                 if (const QRegularExpressionMatch said = artists.match(line); said.hasMatch())
                     QCOMPARE(said.captured(1).toInt() + said.captured(2).toInt(), RowsOf(page->ArtistTree()));
-            m_answer = 2; // Ignore
-            Click("main_gohome");
-            m_answer = 1;
-            QFile::remove(g_strDBPath);
+            GoHomeWithoutTheResult();
         }
         g_nWorkMode = EWorkMode::Files;
         m_acr->answer("/v1/identify", Json(IdentifyAnswer()));
@@ -1952,10 +1959,7 @@ private slots:
             QCOMPARE(RowsOf(page->ArtistTree()), artists);
             QCOMPARE(page->ArtistTree()->GetFixedCount(), artists);
             CheckRoadInvariants();
-            m_answer = 2; // Ignore
-            Click("main_gohome");
-            m_answer = 1;
-            QFile::remove(g_strDBPath);
+            GoHomeWithoutTheResult();
         }
         g_nWorkMode = EWorkMode::Files;
         m_acr->answer("/v1/identify", Json(IdentifyAnswer()));
@@ -2018,10 +2022,7 @@ private slots:
             QCOMPARE(page->Editor()->Track(),
                      static_cast<void*>(static_cast<CTreeItem*>(tree->topLevelItem(1))->GetMusicData()));
             CheckRoadInvariants();
-            m_answer = 2; // Ignore
-            Click("main_gohome");
-            m_answer = 1;
-            QFile::remove(g_strDBPath);
+            GoHomeWithoutTheResult();
         }
         g_nWorkMode = EWorkMode::Files;
         m_acr->answer("/v1/identify", Json(IdentifyAnswer()));
