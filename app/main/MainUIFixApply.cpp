@@ -16,6 +16,7 @@
 #include "CountTexts.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "ModifyMusicInfo.h"
 #include "OwnDirectionDelegate.h"
 #include "PauseControl.h"
 #include "ReadyLoadThread.h"
@@ -446,6 +447,10 @@ void CMainUI::UpdataApplyOK()
         else
         {
             m_pResultMarks->SetStage(ResultStageFixed);
+            // Kept as fixed, the page stands as after the fix pass, as a reload of it opens: the
+            // editor the apply folded to save its edits opens again on the song it holds.
+            if (m_pReport->Editor()->IsContentHidden())
+                m_pReport->Editor()->EditHide();
         }
     }
     else

@@ -1265,8 +1265,25 @@ private slots:
         QCOMPARE(m_window->ContentStack()->currentIndex(), int(CMainUI::PageReport));
         MakeSongs();
 
-        // Many failures: five files are named, the rest counted.
+        // A fixed song read-only by the time Apply writes it: the page reads as its saved result
+        // loaded again, the editor's fold too; only what the apply told (the message and the
+        // hints) a reload cannot tell again.
         m_answer = 2; // Ignore
+        Click("main_gohome");
+        QVERIFY(ToScoreScreen());
+        Click("main_fixallbut");
+        QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
+        QVERIFY(QFile::setPermissions(Song(1), QFile::ReadOwner));
+        Click("main_applybut");
+        QVERIFY(ApplyEnded());
+        QVERIFY(page->HasUnappliedChanges());
+        for (const QString& fault : tidewell::test::LoadedPageFaults(*m_window))
+            QVERIFY2(fault.contains(QStringLiteral(": live \"message ")) ||
+                         fault.contains(QStringLiteral(": live \"hints ")),
+                     qPrintable(fault));
+        QVERIFY(QFile::setPermissions(Song(1), QFile::ReadOwner | QFile::WriteOwner));
+
+        // Many failures: five files are named, the rest counted.
         Click("main_gohome");
         const QStringList many = MakeBareSongs(QDir::homePath() + QStringLiteral("/many"), 12);
         QVERIFY(ToScoreScreen(QDir::homePath() + QStringLiteral("/many")));
