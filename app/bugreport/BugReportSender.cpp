@@ -18,6 +18,7 @@
 #include <QThreadPool>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace
@@ -283,20 +284,21 @@ void CBugReportSender::TellKeptReports(QWidget* parent)
     const QString folder = CBugReportPackage::ReportsFolder();
     if (folder.isEmpty())
         return;
-    const QPointer<QWidget> window(parent);
     // Read on a pool thread; said on the GUI thread, over the window while it lives; marked as
-    // said once it was.
+    // said once it was. The window is watched on the GUI thread alone: the pool thread only
+    // carries the watch and hands it back, so it never copies or drops a guard of a widget.
+    auto window = std::make_shared<const QPointer<QWidget>>(parent);
     OffGuiThread(
-        [folder, window, parented = parent != nullptr]
+        [folder, window = std::move(window), parented = parent != nullptr]() mutable
         {
             const KeptBugReport::Found found = KeptBugReport::Settle(folder);
-            if (found.untold.isEmpty() && found.lost == 0)
-                return;
             QMetaObject::invokeMethod(qApp,
-                                      [found, folder, window, parented]
+                                      [found, folder, window = std::move(window), parented]
                                       {
-                                          if (!parented || window)
-                                              TellFound(window, found, folder);
+                                          if (found.untold.isEmpty() && found.lost == 0)
+                                              return;
+                                          if (!parented || *window)
+                                              TellFound(*window, found, folder);
                                       });
         });
 }

@@ -79,6 +79,7 @@ public:
     {
         start();
         m_ready.acquire();
+        std::lock_guard lock(m_mutex);
         return m_host;
     }
     QList<QByteArray> TakeAsked()
@@ -103,7 +104,10 @@ protected:
                               m_asked << SampleOf(request);
                               return Found(request);
                           });
-        m_host = server.start() ? server.hostPort() : QString();
+        {
+            std::lock_guard lock(m_mutex);
+            m_host = server.start() ? server.hostPort() : QString();
+        }
         m_ready.release();
         exec();
     }
