@@ -31,12 +31,14 @@
 #include <QDate>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QUrl>
-#include <QtConcurrent>
+#include <atomic>
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -44,18 +46,38 @@ namespace
 constexpr int kMusicFolder = 10;
 
 // Runs work on a pool thread and waits for it without blocking the GUI thread: painting and timers
-// go on, user input waits until the work is done.
+// go on, user input waits until the work is done. The outcome is held by both sides and freed by
+// whichever lets go last; the task marks it done before it posts the wake-up, so a loop that
+// returned finds the value there.
 template <typename F> auto RunAndWait(F&& work)
 {
     using Result = decltype(work());
-    QFutureWatcher<Result> watcher;
+    struct Outcome
+    {
+        std::optional<Result> value;
+        std::atomic<bool> done = false;
+    };
+    const auto outcome = std::make_shared<Outcome>();
     QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcher<Result>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(BackgroundPool(), std::forward<F>(work)));
-    const CNestedWait waiting;
-    if (!watcher.isFinished())
+    const QPointer<QEventLoop> waiting(&loop);
+    BackgroundPool()->start(
+        [outcome, waiting, work = std::forward<F>(work)]() mutable
+        {
+            outcome->value.emplace(work());
+            outcome->done.store(true, std::memory_order_release);
+            QMetaObject::invokeMethod(
+                qApp,
+                [waiting]
+                {
+                    if (waiting)
+                        waiting->quit();
+                },
+                Qt::QueuedConnection);
+        });
+    const CNestedWait nested;
+    if (!outcome->done.load(std::memory_order_acquire))
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return watcher.result();
+    return std::move(*outcome->value);
 }
 
 } // namespace

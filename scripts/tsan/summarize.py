@@ -185,6 +185,12 @@ def through_qt(block, root):
     if (re.search(r"#0 pthread_mutex_\w+ .*\n\s+#1 \S.*\(libQt6Core", later)
             and re.search(r"#0 operator new\S* .*\n\s+#1 \S.*\(libQt6Core", earlier)):
         return "Qt's own lock"
+    # The wait condition beside that inner mutex, in the same block of Qt's free list: waited on by
+    # Qt's unnamed lock code alone, the block made by Qt's unnamed free-list code. A wait condition
+    # of ours is waited on through QWaitCondition::wait and made by its named constructor.
+    if (re.search(r"#0 pthread_cond_\w+ .*\n\s+#1 <null> <null> \(libQt6Core", later)
+            and re.search(r"#0 operator new\[\]\S* .*\n\s+#1 <null> <null> \(libQt6Core", earlier)):
+        return "Qt's own lock"
     # A value a thread Qt started for itself made, with none of our code on its stack, and handed
     # to ours as a queued call's argument, destroyed once the call was delivered: the posting
     # orders it, inside Qt.

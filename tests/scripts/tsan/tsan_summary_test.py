@@ -96,11 +96,12 @@ class QtOwnLocks(unittest.TestCase):
         # Recorded from the suite (qt-lock/report.qt-lock, made under /src/tidewell): a thread's
         # wait condition taken down after the wait for it, the other side's stack no longer held by
         # the sanitizer; and the inner mutex of a read-write lock Qt makes on first use in its
-        # network code, made on one pooled recognition job and taken on another. Both accesses of
-        # each are inside Qt.
+        # network code, made on one pooled recognition job and taken on another, and the wait
+        # condition in the same block of Qt's free list, waited on by Qt's lock code. Both accesses
+        # of each are inside Qt.
         ours, _, rules, _ = summarize.summarize(str(HERE / "qt-lock"), "/src/tidewell")
         self.assertEqual(ours, {})
-        self.assertEqual(rules, {"Qt's own lock": 2})
+        self.assertEqual(rules, {"Qt's own lock": 3})
 
 
 
