@@ -165,10 +165,11 @@ def through_qt(block, root):
             and any(not our_frames(access, root) for access in (later, earlier))):
         return "Qt's own lock"
     # A wait condition taken down by ours after the wait for the thread that last touched it, whose
-    # stack the sanitizer could no longer restore: only a lock's atomic word, read inside Qt.
+    # stack the sanitizer could no longer restore or kept none of (a pool's thread, joined by the
+    # pool's destructor inside Qt): only a lock's atomic word, read inside Qt.
     if (re.search(r"#0 pthread_(mutex|cond)_destroy .*\n\s+#1 QWaitCondition::~QWaitCondition\(\) \S+ \(libQt6Core",
                   later)
-            and re.match(r"  Previous atomic read of .*\n\s+\[failed to restore the stack\]", earlier)):
+            and re.match(r"  Previous atomic read of [^\n]*(\n\s+\[failed to restore the stack\])?\s*$", earlier)):
         return "Qt's own lock"
     # A thread's own end condition (QThread waits on it), taken down by the destructor of our
     # thread class after its wait() against the wake with which Qt ended that very thread, Qt
@@ -191,6 +192,14 @@ def through_qt(block, root):
     if (re.search(r"#0 pthread_cond_\w+ .*\n\s+#1 <null> <null> \(libQt6Core", later)
             and re.search(r"#0 operator new\[\]\S* .*\n\s+#1 <null> <null> \(libQt6Core", earlier)):
         return "Qt's own lock"
+    # A block Qt frees inside its own code (a pool's records, as its destructor joins the pool's
+    # threads), last touched by a thread of which the sanitizer holds no frame but Qt's and its own,
+    # or none at all: that thread ran Qt's code alone (a pool's thread between its tasks). Both
+    # accesses are Qt's.
+    if (re.search(r"#0 (free|operator delete)\S* .*\n\s+#1 <null> <null> \(libQt6Core", later)
+            and earlier.startswith("  Previous ")
+            and all(module.startswith(("libtsan", "libQt6")) for _, _, module in frames(earlier))):
+        return "Qt's own block"
     # A value a thread Qt started for itself made, with none of our code on its stack, and handed
     # to ours as a queued call's argument, destroyed once the call was delivered: the posting
     # orders it, inside Qt.

@@ -73,11 +73,12 @@ class QtOwnBlocks(unittest.TestCase):
         # network thread; a block a file dialog's own thread frees. Beside them, an event posted
         # to the network thread and deleted there undelivered, and a reply's buffer read for us
         # and freed there after the last reference Qt counts; a value the network thread made and
-        # handed over as a queued argument, destroyed after the call.
+        # handed over as a queued argument, destroyed after the call. A pool's record freed by the
+        # pool's destructor after writes by its thread between tasks, no frame of ours kept.
         ours, _, rules, _ = summarize.summarize(str(HERE / "qt-own"), str(ROOT))
         self.assertEqual(ours, {})
         # The wait condition is a lock of Qt's: credited to that rule.
-        self.assertEqual(rules, {"Qt's own block": 4, "Qt's own lock": 1, "posted event dropped": 1,
+        self.assertEqual(rules, {"Qt's own block": 6, "Qt's own lock": 1, "posted event dropped": 1,
                                  "queued argument": 1, "shared data": 1})
 
 
@@ -97,11 +98,13 @@ class QtOwnLocks(unittest.TestCase):
         # wait condition taken down after the wait for it, the other side's stack no longer held by
         # the sanitizer; and the inner mutex of a read-write lock Qt makes on first use in its
         # network code, made on one pooled recognition job and taken on another, and the wait
-        # condition in the same block of Qt's free list, waited on by Qt's lock code. Both accesses
-        # of each are inside Qt.
+        # condition in the same block of Qt's free list, waited on by Qt's lock code; the wait
+        # conditions of a pool's threads and of a thread member, taken down with their owners after
+        # the join, the other side an atomic read with no stack kept. Both accesses of each are
+        # inside Qt.
         ours, _, rules, _ = summarize.summarize(str(HERE / "qt-lock"), "/src/tidewell")
         self.assertEqual(ours, {})
-        self.assertEqual(rules, {"Qt's own lock": 3})
+        self.assertEqual(rules, {"Qt's own lock": 5})
 
 
 
