@@ -2162,9 +2162,14 @@ private slots:
         m_queued = {3}; // Apply, then home
         Click("main_gohome");
         askedOnceAboutFixes(QStringLiteral("The fixes found so far are not yet written"));
-        // The local service reads, on this thread, what was sent while the question was open.
-        QTest::qWait(500);
-        const int sent = asked;
+        // The local service reads, on this thread, what was sent while the question was open: all
+        // of it once its count holds still for half a second, however slow the build.
+        int sent = -1;
+        while (sent != asked)
+        {
+            sent = asked;
+            QTest::qWait(500);
+        }
         QVERIFY(QTest::qWaitFor(
             [this] { return m_window->ContentStack()->currentIndex() == CMainUI::PageStart; }, 60000));
         QTest::qWait(1500); // time for a request that should not come
