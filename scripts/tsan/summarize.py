@@ -211,6 +211,13 @@ def through_qt(block, root):
     if (re.search(r"#0 operator delete.*\n\s+#1 QCoreApplication::removePostedEvents", later)
             and ALLOCATION.search(earlier)):
         return "posted event dropped"
+    # A value freed by Qt's code for ours (a request's address, a reply's data as the job ends)
+    # after Qt's own thread (the network's, running none of our code) read its copy of it: that
+    # copy was handed over and dropped under Qt's count and locks, inside Qt.
+    if (re.search(r"#0 (free|operator delete)\S* .*\n\s+#1 \S.*\(libQt6", later)
+            and qt_thread(block, accessor(earlier)) and not our_frames(earlier, root)
+            and made_in(frames(earlier)) and made_in(frames(earlier))[2].startswith("libQt6")):
+        return "shared data"
     # A block Qt allocated for its own keeping (a pool's queue, an object's hand-over to a thread,
     # a thread's wait condition, an event loop's wake-up descriptor), touched inside Qt on both
     # sides: on one side by Qt alone (its own thread, or a stack the sanitizer no longer holds of

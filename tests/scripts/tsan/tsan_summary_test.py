@@ -75,11 +75,12 @@ class QtOwnBlocks(unittest.TestCase):
         # and freed there after the last reference Qt counts; a value the network thread made and
         # handed over as a queued argument, destroyed after the call. A pool's record freed by the
         # pool's destructor after writes by its thread between tasks, no frame of ours kept.
+        # A request's address freed as a recognition job ends, after the network thread read its copy.
         ours, _, rules, _ = summarize.summarize(str(HERE / "qt-own"), str(ROOT))
         self.assertEqual(ours, {})
         # The wait condition is a lock of Qt's: credited to that rule.
         self.assertEqual(rules, {"Qt's own block": 6, "Qt's own lock": 1, "posted event dropped": 1,
-                                 "queued argument": 1, "shared data": 1})
+                                 "queued argument": 1, "shared data": 2})
 
 
 class GeneratedCode(unittest.TestCase):
