@@ -37,9 +37,6 @@ QString ServiceHost(const char* variable, const QString& host)
     return overridden.isEmpty() ? host : QString::fromUtf8(overridden);
 }
 
-// The size limit of a watched reply, kept on the reply itself.
-const char kMaxBytesProperty[] = "tidewellMaxBytes";
-
 // The reply's HTTP status, 0 when it has none. A transfer that was aborted (watchdog, size limit)
 // or cut off after its headers may still carry the status 200 of those headers; its body is
 // incomplete, so it counts as no answer at all. A reply larger than its limit counts as no
@@ -50,8 +47,10 @@ int ReplyStatus(QNetworkReply* reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 200 && reply->error() != QNetworkReply::NoError)
         return 0;
-    const QVariant maxBytes = reply->property(kMaxBytesProperty);
-    if (status == 200 && maxBytes.isValid() && reply->bytesAvailable() > maxBytes.toLongLong())
+    // The size limit of a watched reply is kept by its watchdog.
+    const CNetworkReplyTimeout* watchdog = CNetworkReplyTimeout::Of(reply);
+    if (status == 200 && watchdog && watchdog->MaxBytes() >= 0 &&
+        reply->bytesAvailable() > watchdog->MaxBytes())
         return 0;
     return status;
 }
@@ -61,8 +60,7 @@ int ReplyStatus(QNetworkReply* reply)
 // reply that finishes before the size abort can land is caught by ReplyStatus.
 void Watch(QNetworkReply* reply, int timeoutMs, qint64 maxBytes)
 {
-    new CNetworkReplyTimeout(reply, timeoutMs);
-    reply->setProperty(kMaxBytesProperty, maxBytes);
+    new CNetworkReplyTimeout(reply, timeoutMs, maxBytes);
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [reply, maxBytes](qint64 received, qint64 total)
                      {
