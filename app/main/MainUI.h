@@ -2,6 +2,7 @@
 
 #include "BugMailContent.h"
 #include "CFramelessWindow.h"
+#include "FixRunWords.h"
 #include "IDuplicateRoadHost.h"
 #include "IMusicLinkHost.h"
 #include "MusicFlags.h"
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CAnalyReport;
 class CAnalyWidget;
@@ -26,9 +28,12 @@ class CBugReportSender;
 class CApplyThread;
 class CDuplicate;
 class CDuplicateControl;
+class CMainMenu;
 class CMusicLink;
 class CPauseControl;
 class CReadyLoadThread;
+class CRunControl;
+class CRunHeader;
 class CResultMarks;
 class CRichLabel;
 class CShadeLabel;
@@ -36,6 +41,7 @@ class CStartUI;
 class CStatusBar;
 class CTextButton;
 class CUpdateCheck;
+class CWorkFiles;
 class CWorkFolderCleaner;
 class QAction;
 class QHBoxLayout;
@@ -127,8 +133,10 @@ public:
     // Fills the window's work stage and run state (the report page ignores column clicks while
     // they are 3 and 1).
     void GetWorkState(int* stage, int* runState) const;
-    int Stage() const { return static_cast<int>(m_eStage); }
-    EWindowRunState RunState() const { return m_eRunState; }
+    int Stage() const { return static_cast<int>(m_flow.Stage()); }
+    EWindowRunState RunState() const { return m_flow.RunState(); }
+    // Where the window stands, and how many of the transitions asked of it were refused.
+    const CWindowFlow& Flow() const { return m_flow; }
     EMusicRunMode RunMode() const { return m_eRunMode; }
 
     // Runs on the ready-load thread: prepares the load of the last start request. true also when
@@ -148,19 +156,6 @@ public:
     // The empty-result screen's message for the current run mode.
     QString EmptyResultMessage() const;
     void ClearScanList();
-    void EmptyWorkFolders();
-    // closing false (Save Project): saves the working database into the current project file when
-    // there is one; false when the copy failed, the old project file and the working database
-    // then stay as they were. closing true (closing the window, going home): writes no project,
-    // and marks the working database for deletion unless unapplied fixes are left that the user
-    // did not give up.
-    bool SaveProjectFile(bool closing);
-    void DeleteDBFiles();
-    // The working database's files, with the older z database's.
-    static QStringList WorkDatabaseFiles();
-    static QString ZDatabasePath();
-    bool IsUpdateDue();
-    QString ProjectPath() const { return m_strProjectPath; }
     bool DeleteDatabaseAtClose() const { return m_flow.DeleteDatabaseAtClose(); }
 
     CMusicLink* MusicLink() const { return m_pMusicLink; }
@@ -171,7 +166,7 @@ public:
     CAnalyzeThread* AnalyzeThread() const { return m_pAnalyzeThread; }
     CApplyThread* ApplyThread() const { return m_pApplyThread; }
     CReadyLoadThread* ReadyLoadThread() const { return m_pReadyLoadThread; }
-    CWorkFolderCleaner* WorkFolderCleaner() const { return m_pFolderCleaner; }
+    CWorkFolderCleaner* WorkFolderCleaner() const;
     // True while a load, an analysis, a fix or an apply is on its way (not at home, not idle).
     bool IsBusy() const;
 
@@ -184,24 +179,14 @@ public:
     QScrollBar* ScanScrollBar() const { return m_pScanScroll; }
     QString ScoreText() const;
     QString MessageText() const;
-    // The first `named` of these names, each in its own direction, between separators, and how
-    // many more there are.
-    static QString FewNames(const QStringList& names, int named = 5,
-                            const QString& separator = QStringLiteral(", "));
-    // The image-button look of the action buttons and Home (width unscaled; scaled here).
-    static QString ActionButtonStyle(const QString& objectName, const QString& picture, const QString& colour,
-                                     double width);
-    // The button as wide as its designed width, or wider when its text needs it, so the text
-    // keeps the common font and its margins to the icon and the picture's end. The picture and
-    // colour are the button's properties "actionPicture" and "actionColour".
-    static void FitActionText(QPushButton* button);
+
+    // The menu: its entries, the web pages, About, the bug report and the update check.
+    CMainMenu* MainMenu() const { return m_pMainMenu; }
 
 signals:
     void ScaningPath(const QString& path);
-    void SigCallBackInfo(int, int, const QString&);
 
 public slots:
-    void SlotCallBackInfo(int, int, const QString&) {}
 
     // Start requests and the load (the start page, the duplicate view and Scan).
     void LoadStartParam(const QStringList& paths, const QString& path, EMusicRunMode mode);
@@ -213,8 +198,6 @@ public slots:
     void AcceptDowldInfo(void* track, int absence, int valueB, int infoFixState);
     void AcceptRepairInfo(void* track, int value, int a, int b, int c);
     void LoadWidgetScrollChanged(int first);
-    void GetCompetence(QTreeWidgetItem*, int) {}
-    void AnalyzeByPersistent() {}
     void ShowProcessingFailed();
     void HideProcessing();
 
@@ -240,20 +223,7 @@ public slots:
 
     // Menu.
     void Preferences();
-    void About();
-    void Home();
-    void Support();
-    void Help();
     void Translate();
-    void Eula();
-    void BugReport();
-    void UpdataSoft();
-    void UpdataView();
-    // The update check's outcome for a result code (1 newer, 2 newest, -1 no connection,
-    // -5 no product record, others unknown), from the last check's information.
-    void UpdateInfo(int code);
-    // The bug report's mail result: on success the archive goes; on failure the user may mail it.
-    void updateSendResultFun(bool sent, const QString& archivePath, void* context);
     void loadLanguage();
 
 protected:
@@ -266,7 +236,7 @@ private:
     void ShowDuplicateStart() override;
     void SetMessageText(const QString& text) override;
     void ScanForDuplicates(const QStringList& paths) override;
-    void EnterRemoval() override;
+    bool EnterRemoval() override;
     bool ApplyThreadRunning() const override;
     void StartApplyThread() override;
     bool RemoveEnabled() const override;
@@ -283,32 +253,18 @@ private:
     void LayOutScanningHeader(QWidget* scanning);
     void BuildWelcomeHeader();
     QWidget* BuildScanView();
-    void BuildMenus();
     void CreateMusicLink();
     void ConnectMainSignals();
-    QPushButton* MakeActionButton(const QString& text, const QString& objectName, const QString& picture,
-                                  const QString& colour, double width);
-    // An action picture's parts, in its own pixels: the icon's room at the left (the icon and
-    // 6 px beyond it) and the round end at the right; and the action texts' font size.
-    static constexpr int kActionIconRoom = 44;
-    static constexpr int kActionEndRoom = 12;
-    static constexpr int kActionFontPx = 14;
     // Apply's work; false when nothing started (an apply already runs, or the replace question
     // was closed without an answer).
     // continued: the apply a run that ended unexpectedly left goes on; its Replace question was
     // answered before.
     bool StartApply(bool continued = false);
-    // What the last apply could not do, one sentence for each kind of failure; empty when all
-    // was done.
-    QStringList ApplyFailureSentences() const;
     // The closing and Home questions' Apply: starts one, or lets the apply under way (paused or
     // not) go on to its end. False when nothing will apply.
     bool ApplyBeforeLeaving();
     // Home's Yes during a fix run: the run ends where it stands and the page reads as after it.
     void EndFixRunHere();
-    QString ApplyFailureText() const;
-    QStringList FixEndHints() const;
-    bool FixPassFailed() const;
     // The end of a fix pass in the header: its hints, and the done picture or the warning one.
     void ShowFixEndHeader();
     void ShowFixEndPicture();
@@ -320,17 +276,6 @@ private:
     void ShowAllApplied();
     // The shown result changed after it was applied or saved.
     void ResultChanged();
-    // The warning picture in the header, in place of the done picture or a movie.
-    void ShowFailurePicture();
-    void SetHeaderPicture(const QString& picture);
-    void StartHeaderMovie(const QString& file);
-    void StopHeaderMovie(bool remove);
-    void ShowStillPicture(const QString& file);
-    // A per-track progress report: shown with the next frame (see m_pProgressTimer).
-    void SetProgress(int value);
-    // The bar at once, dropping a report not shown yet.
-    void SetProgressNow(int value);
-    int ShownProgress() const;
     void SetHintTexts(const QStringList& texts);
     void ShowScore();
     // The score stands beside a result only: before a scan and while one runs it has no value
@@ -353,12 +298,11 @@ private:
     int m_iMediaHandle = 0;
     std::atomic<int> m_iDedupeTotal{0};
 
+    // The header's picture and progress bar.
+    std::unique_ptr<CRunHeader> m_header;
     QToolBar* m_pToolBar = nullptr;
     QStackedWidget* m_pTopStack = nullptr;
     QWidget* m_pWelcomeHeader = nullptr;
-    QWidget* m_pHeaderPicture = nullptr;
-    QLabel* m_pHeaderLabel = nullptr;
-    QMovie* m_pHeaderMovie = nullptr;
     QWidget* m_pScoreBlock = nullptr;
     QLabel* m_pScoreName = nullptr;
     QLabel* m_pScoreLabel = nullptr;
@@ -368,10 +312,6 @@ private:
     CRichLabel* m_pApplyOrSave = nullptr;
     QHBoxLayout* m_pMessageRow = nullptr;
     CShadeLabel* m_pHintLine = nullptr;
-    QProgressBar* m_pProgress = nullptr;
-    QTimer* m_pProgressTimer = nullptr;
-    int m_iPendingProgress = -1;
-    static constexpr int kProgressFrameMs = 30;
     QStackedWidget* m_pHeaderStack = nullptr;
     QStackedWidget* m_pActionStack = nullptr;
     QPushButton* m_pHomeButton = nullptr;
@@ -395,57 +335,40 @@ private:
 
     // The Pause/Continue button and menu entries; a child of the window.
     CPauseControl* m_pPauseControl = nullptr;
-    EWorkStage m_eStage = EWorkStage::Home;
-    EWindowRunState m_eRunState = EWindowRunState::Idle;
-    // Closing, what follows an apply, the step's opening words and the shown result's facts.
+    // The stage and run state, closing, what follows an apply, the step's opening words and the
+    // shown result's facts.
     CWindowFlow m_flow;
 
-    QMenuBar* m_pMenuBar = nullptr;
-    QMenu* m_pMenu = nullptr;
-    QAction* m_pActionSave = nullptr;
-    QAction* m_pActionHomepage = nullptr;
-    QAction* m_pActionHelp = nullptr;
-    QAction* m_pActionSupport = nullptr;
-    QAction* m_pActionEula = nullptr;
-    QAction* m_pActionBugReport = nullptr;
-    QAction* m_pActionUpdate = nullptr;
-    QAction* m_pActionAbout = nullptr;
-    QAction* m_pActionPreferences = nullptr;
+    // The menu and its commands; a child.
+    CMainMenu* m_pMainMenu = nullptr;
 
     CReadyLoadThread* m_pReadyLoadThread = nullptr;
-    CWorkFolderCleaner* m_pFolderCleaner = nullptr;
+    // The working database and the work folders.
+    std::unique_ptr<CWorkFiles> m_files;
     CAnalyzeThread* m_pAnalyzeThread = nullptr;
     CApplyThread* m_pApplyThread = nullptr;
 
     std::atomic<double> m_dScore{10000.0};
     std::atomic<double> m_dScoreStep{0.0};
     int m_iSavedProgress = -1;
-    QString m_strProjectPath;
     QStringList m_pathList;
     EMusicRunMode m_eRunMode = RunModeNone;
     // The run mode the shown result came from (RunModeNone before one): a track's type, so a
     // project's rows decide it.
     std::atomic<int> m_iResultType{RunModeNone};
     std::atomic<bool> m_bStopRequest{false};
+    // The pause and stop of the analysis under way, made as it starts and handed to its thread.
+    std::shared_ptr<CRunControl> m_analysisRun;
     std::atomic<unsigned> m_uRunGeneration{0};
 
-    QString m_strFixText;
-    QString m_strFixText2;
-    int m_iFixCode = 0;
-    int m_iFixValue = 0;
     QString m_strLastPath;
-    QStringList m_applyFailures;
+    // What the fix pass and the apply last said.
+    CFixRunWords m_words;
 
-    // Made on first use: the bug-report sender and the update check (both children).
-    CBugReportSender* m_pBugSender = nullptr;
-    CUpdateCheck* m_pUpdateCheck = nullptr;
-    SmtpAccount m_mailAccount;
     // The stage and the settled mark of the result, kept in the working database.
     CResultMarks* m_pResultMarks = nullptr;
     // The stage a loaded result had reached (EResultStage), and whether its last fix pass reached
     // no service; read on the load thread.
     std::atomic<int> m_iLoadedStage{0};
     std::atomic<bool> m_bLoadedUnreached{false};
-    // No request of the last fix pass of the shown result reached the recognition service.
-    bool m_bServiceUnreached = false;
 };

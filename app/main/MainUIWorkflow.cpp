@@ -13,6 +13,7 @@
 #include "CWarnMessage.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "MainMenu.h"
 #include "ModifyMusicInfo.h"
 #include "MusicObj.h"
 #include "NativePath.h"
@@ -20,10 +21,12 @@
 #include "ReadyLoadThread.h"
 #include "ResultMarks.h"
 #include "RowReaper.h"
+#include "RunHeader.h"
 #include "ScreenText.h"
 #include "SharedImages.h"
 #include "StyleTemplates.h"
 #include "UILog.h"
+#include "WorkFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -90,15 +93,16 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& path, EMus
         WriteUILog(QStringLiteral("LoadStartParam ignored: a run is in progress"));
         return;
     }
+    if (!m_flow.BeginLoad())
+        return;
     ++m_uRunGeneration;
     m_bStopRequest = false;
-    m_flow.BeginLoad();
     m_eRunMode = mode;
-    m_strProjectPath = path;
+    m_files->SetProjectPath(path);
     m_pathList = paths;
-    m_bServiceUnreached = false;
+    m_words.SetServiceUnreached(false);
 
-    SetProgressNow(0);
+    m_header->SetProgressNow(0);
     m_pHintLine->SetShadeHidden(true);
     m_pHeaderStack->setCurrentIndex(HeaderProgress);
     m_pContentStack->setCurrentIndex(PageScan);
@@ -109,11 +113,9 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& path, EMus
     m_pPauseControl->SetLook(true);
     m_pPauseControl->SetButtonEnabled(false);
     m_pMessageLine->SetText(tr("Loading, please wait..."));
-    StartHeaderMovie(QStringLiteral(":/res/res/win/gif/scanning.gif"));
-    m_eStage = EWorkStage::Loading;
+    m_header->StartMovie(QStringLiteral(":/res/res/win/gif/scanning.gif"));
     m_pDuplicateControl->Reset();
-    m_eRunState = EWindowRunState::Running;
-    m_pActionSave->setEnabled(true);
+    m_pMainMenu->SetSaveEnabled(true);
     m_pPauseControl->SetActions(true, false);
     Relayout();
     m_pReadyLoadThread->start(QThread::InheritPriority);
@@ -266,17 +268,17 @@ void CMainUI::LoadMusicBatch(const QList<LinkTrackReport>& reports)
     }
     if (!shown)
         return;
-    const QString stageText =
-        m_eStage == EWorkStage::Analysing ? tr("Analyzing Library: ") : tr("Scanning Library: ");
-    if (m_eStage != EWorkStage::Analysing)
+    const bool analysing = m_flow.Stage() == EWorkStage::Analysing;
+    const QString stageText = analysing ? tr("Analyzing Library: ") : tr("Scanning Library: ");
+    if (!analysing)
         m_flow.LoadListed();
     // Steps queued before a pause never overwrite what the pause says.
-    if (m_eRunState != EWindowRunState::Paused)
+    if (!m_flow.IsPaused())
     {
         const QString name = shown->path.mid(shown->path.lastIndexOf(QLatin1Char('/')) + 1);
         m_pMessageLine->SetText(tr("%1  %2  %3").arg(stageText, libraryMusic, name));
     }
-    SetProgress(shown->progress);
+    m_header->SetProgress(shown->progress);
 }
 
 // ---- Load completion and analysis ------------------------------------------------------------
@@ -332,17 +334,17 @@ void CMainUI::AcceptLoadOK()
         return;
     }
     // A pause made while loading holds into the analysis: it starts paused.
-    const bool paused = m_eRunState == EWindowRunState::Paused;
-    m_eRunState = EWindowRunState::ResultShown;
+    const bool paused = m_flow.IsPaused();
+    if (!m_flow.BeginAnalysis(paused))
+        return;
     m_pPauseControl->SetActions(false, false);
     StartAnalyze();
     if (paused)
     {
         m_pMusicLink->SetRunState(RunStateAnalysis, ManagePaused);
-        m_eRunState = EWindowRunState::Paused;
         m_pPauseControl->SetActions(false, true);
         m_pPauseControl->SetLook(false);
-        m_pHeaderMovie->setPaused(true);
+        m_header->PauseMovie(true);
         m_pBusyBanner->StopMovie();
     }
 }
@@ -370,7 +372,7 @@ int CMainUI::ProjectResultType(int count) const
 
 void CMainUI::StartAnalyze()
 {
-    StopHeaderMovie(false);
+    m_header->StopMovie(false);
     const CAppSettings* settings = GetAppSettings();
     int options = 0;
     const int type = m_iResultType;
@@ -378,24 +380,23 @@ void CMainUI::StartAnalyze()
     {
         ClearScanList();
         m_pMessageLine->SetText(tr("Scanning music, please wait a moment..."));
-        SetHeaderPicture(QStringLiteral("duplicate_bg"));
-        StartHeaderMovie(QStringLiteral(":/res/res/win/gif/duplicate.gif"));
+        m_header->SetPicture(QStringLiteral("duplicate_bg"));
+        m_header->StartMovie(QStringLiteral(":/res/res/win/gif/duplicate.gif"));
         options = settings ? settings->GetDuplicate() : 0;
     }
     else
     {
         m_pMessageLine->SetText(tr("Preparing report, please wait a moment..."));
-        SetHeaderPicture(QStringLiteral("scanned_bg"));
-        StartHeaderMovie(QStringLiteral(":/res/res/win/gif/scanned.gif"));
+        m_header->SetPicture(QStringLiteral("scanned_bg"));
+        m_header->StartMovie(QStringLiteral(":/res/res/win/gif/scanned.gif"));
         m_pBusyBanner->ShowLoading(true);
         options = settings ? settings->GetGenernal() : 0;
     }
-    SetProgressNow(0);
-    m_eStage = EWorkStage::Analysing;
-    m_eRunState = EWindowRunState::Running;
+    m_header->SetProgressNow(0);
     m_pPauseControl->SetActions(true, false);
     m_pPauseControl->SetLook(true);
-    ResetAnalysisFlags();
+    // The analysis's own pause and stop: nothing a run before asked holds this one.
+    m_analysisRun = std::make_shared<CRunControl>();
     m_pReport->SetStopState(0);
     m_pMusicLink->StartAnalyzeMusic(options);
 }
@@ -411,11 +412,11 @@ void CMainUI::RestartAnalyzeThread()
         {
             if (m_bStopRequest || generation != RunGeneration() || m_pAnalyzeThread->isRunning())
                 return;
-            m_pAnalyzeThread->SetGeneration(generation);
+            m_pAnalyzeThread->SetRun(generation, m_analysisRun);
             // Paused while the manager finished: the scoring starts paused too, and Continue
             // releases it.
-            if (m_eRunState == EWindowRunState::Paused)
-                SetAnalysisPause(true);
+            if (m_flow.IsPaused())
+                m_analysisRun->SetPaused(true);
             m_pAnalyzeThread->start(QThread::InheritPriority);
         },
         Qt::QueuedConnection);
@@ -423,16 +424,17 @@ void CMainUI::RestartAnalyzeThread()
 
 void CMainUI::UpdateProcess(int value)
 {
-    if (m_eStage == EWorkStage::Analysing)
+    if (m_flow.Stage() == EWorkStage::Analysing)
         ShowScore();
-    SetProgress(value);
+    m_header->SetProgress(value);
 }
 
 void CMainUI::UpdataReport()
 {
-    m_eRunState = EWindowRunState::ResultShown;
+    if (!m_flow.ResultShown())
+        return;
     m_pPauseControl->SetActions(false, false);
-    SetProgressNow(10000);
+    m_header->SetProgressNow(10000);
     m_pHintLine->Clear();
     const double score = GetScore();
     const int type = m_iResultType;
@@ -446,9 +448,9 @@ void CMainUI::UpdataReport()
         m_pBusyBanner->hide();
         if (duplicates)
         {
-            StopHeaderMovie(true);
-            SetHeaderPicture(QStringLiteral("duplicate"));
-            EmptyWorkFolders();
+            m_header->StopMovie(true);
+            m_header->SetPicture(QStringLiteral("duplicate"));
+            m_files->EmptyFolders();
             m_pDuplicate->CountRemoved();
             m_pDuplicate->SetPage(1);
             m_pContentStack->setCurrentIndex(PageDuplicate);
@@ -504,13 +506,13 @@ void CMainUI::UpdataReport()
         }
         else if (!duplicates && (stage != ResultStageScored || m_pReport->HasUnappliedChanges()))
         {
-            m_bServiceUnreached = m_bLoadedUnreached.load();
+            m_words.SetServiceUnreached(m_bLoadedUnreached.load());
             ShowResultStage(stage == ResultStageApplied ? ResultStageApplied : ResultStageFixed);
             // A run that ended in the middle of a fix pass goes on with it after Continue: the
             // songs answered keep their answers, the others are asked. One that ended in the
             // middle of an apply writes what the apply had not written.
             if ((stage == ResultStageFixing || stage == ResultStageApplying) &&
-                m_strProjectPath == g_strDBPath)
+                m_files->ProjectPath() == g_strDBPath)
                 QMetaObject::invokeMethod(
                     this,
                     [this, stage, generation = RunGeneration()]
@@ -528,11 +530,11 @@ void CMainUI::UpdataReport()
     }
     else
     {
-        EmptyWorkFolders();
+        m_files->EmptyFolders();
         m_pMessageLine->SetText(QString());
-        StopHeaderMovie(true);
-        SetHeaderPicture(QStringLiteral("fix_end_bg"));
-        ShowStillPicture(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
+        m_header->StopMovie(true);
+        m_header->SetPicture(QStringLiteral("fix_end_bg"));
+        m_header->ShowStill(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
         if (m_pTopStack->currentIndex() != TopWelcome)
             m_pBusyBanner->ShowLoading(false);
         m_flow.EndedAllClean();
@@ -555,23 +557,24 @@ void CMainUI::UpdataReport()
 
 void CMainUI::ShowEmptyResult()
 {
-    SetProgressNow(10000);
+    if (!m_flow.ResultShown())
+        return;
+    m_header->SetProgressNow(10000);
     m_pHeaderStack->setCurrentIndex(HeaderHint);
     m_pHintLine->Clear();
     // Nothing was scanned: no praise and no done picture.
     SetHintTexts({tr("Unbelievable, no music files found! Wanna try again?"),
                   tr("Hah,nothing found. You must be playing \"hide-and-seek\" with me.")});
     m_pHintLine->SetShadeHidden(false);
-    ShowFailurePicture();
+    m_header->ShowWarning();
     // The banner's still form is the done tick: nothing covers the empty page.
     m_pBusyBanner->hide();
-    m_eRunState = EWindowRunState::ResultShown;
     m_pPauseControl->SetActions(false, false);
     m_flow.EndedEmpty();
     m_pReturnButton->setText(tr("  Try Again"));
     m_pActionStack->setCurrentIndex(ActionReturn);
     m_pMessageLine->SetText(EmptyResultMessage());
-    DeleteDBFiles();
+    m_files->DeleteDatabase();
 }
 
 QString CMainUI::EmptyResultMessage() const
@@ -600,15 +603,14 @@ void CMainUI::AcceptDowldInfo(void* track, int absence, int valueB, int infoFixS
 
 void CMainUI::AcceptRepairInfo(void*, int value, int, int, int)
 {
-    if (value >= 10000)
+    if (value >= 10000 && m_flow.ResultShown())
     {
-        m_eRunState = EWindowRunState::ResultShown;
         m_pPauseControl->SetActions(false, false);
         m_pActionStack->setCurrentIndex(ActionApply);
         m_pBusyBanner->hide();
         m_pMessageLine->SetText(tr("Congratulations, music library cleaning finished!"));
     }
-    SetProgress(value);
+    m_header->SetProgress(value);
 }
 
 void CMainUI::LoadWidgetScrollChanged(int first)
@@ -651,6 +653,6 @@ void CMainUI::HideProcessing()
 {
     m_pBusyBanner->hide();
     // The menu's Pause only while something runs: this also ends the summary after a run.
-    m_pPauseControl->SetPauseActionEnabled(m_eRunState == EWindowRunState::Running);
+    m_pPauseControl->SetPauseActionEnabled(m_flow.IsRunning());
     m_pPauseControl->SetButtonEnabled(true);
 }
