@@ -117,7 +117,7 @@ CMainUI::CMainUI(QWidget* parent) : CFramelessWindow(parent), m_header(std::make
     connect(m_pApplyThread, &CApplyThread::SendApplyOK, this,
             [this](unsigned generation)
             {
-                if (generation == m_uRunGeneration.load())
+                if (generation == m_shared.Generation())
                     UpdataApplyOK();
             });
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BugMailContent.h"
 #include "CFramelessWindow.h"
 #include "FixRunWords.h"
 #include "IDuplicateRoadHost.h"
 #include "IMusicLinkHost.h"
 #include "MusicFlags.h"
 #include "MusicManageTypes.h"
+#include "RunShared.h"
 #include "WindowFlow.h"
 #include "WindowStates.h"
 
@@ -24,7 +24,6 @@
 class CAnalyReport;
 class CAnalyWidget;
 class CAnalyzeThread;
-class CBugReportSender;
 class CApplyThread;
 class CDuplicate;
 class CDuplicateControl;
@@ -40,20 +39,13 @@ class CShadeLabel;
 class CStartUI;
 class CStatusBar;
 class CTextButton;
-class CUpdateCheck;
 class CWorkFiles;
 class CWorkFolderCleaner;
-class QAction;
 class QHBoxLayout;
 class QLabel;
-class QMenu;
-class QMenuBar;
-class QMovie;
-class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QStackedWidget;
-class QTimer;
 class QToolBar;
 struct LinkTrackReport;
 
@@ -113,22 +105,22 @@ public:
 
     // IMusicLinkHost (any thread).
     EWorkMode GetWorkMode() const override;
-    int GetDedupeTotal() const override { return m_iDedupeTotal.load(); }
-    void SetDedupeTotal(int total) override { m_iDedupeTotal = total; }
+    int GetDedupeTotal() const override { return m_shared.DedupeTotal(); }
+    void SetDedupeTotal(int total) override { m_shared.SetDedupeTotal(total); }
     void RestartAnalyzeThread() override;
 
     // Owner accessors of the worker threads (any thread; plain values behind atomics).
-    double GetScore() const { return m_dScore.load(); }
-    void SetScore(double score) { m_dScore = score; }
-    void SetScoreStep(double step) { m_dScoreStep = step; }
-    double GetScoreStep() const { return m_dScoreStep.load(); }
-    int GetResultType() const { return m_iResultType.load(); }
+    double GetScore() const { return m_shared.Score(); }
+    void SetScore(double score) { m_shared.SetScore(score); }
+    void SetScoreStep(double step) { m_shared.SetScoreStep(step); }
+    double GetScoreStep() const { return m_shared.ScoreStep(); }
+    int GetResultType() const { return m_shared.ResultType(); }
     // Until every result mark handed over so far is in the working database (any thread but the
     // GUI's: the apply waits for its stage before its first write).
     void WaitResultMarks() const;
-    bool IsStopRequested() const { return m_bStopRequest.load(); }
+    bool IsStopRequested() const { return m_shared.IsStopRequested(); }
     // The generation of the current run; bumped by every start request, Home and closing.
-    unsigned RunGeneration() const { return m_uRunGeneration.load(); }
+    unsigned RunGeneration() const { return m_shared.Generation(); }
 
     // Fills the window's work stage and run state (the report page ignores column clicks while
     // they are 3 and 1).
@@ -296,7 +288,6 @@ private:
     static int& ScanRowsShown();
 
     int m_iMediaHandle = 0;
-    std::atomic<int> m_iDedupeTotal{0};
 
     // The header's picture and progress bar.
     std::unique_ptr<CRunHeader> m_header;
@@ -348,18 +339,13 @@ private:
     CAnalyzeThread* m_pAnalyzeThread = nullptr;
     CApplyThread* m_pApplyThread = nullptr;
 
-    std::atomic<double> m_dScore{10000.0};
-    std::atomic<double> m_dScoreStep{0.0};
     int m_iSavedProgress = -1;
     QStringList m_pathList;
     EMusicRunMode m_eRunMode = RunModeNone;
-    // The run mode the shown result came from (RunModeNone before one): a track's type, so a
-    // project's rows decide it.
-    std::atomic<int> m_iResultType{RunModeNone};
-    std::atomic<bool> m_bStopRequest{false};
     // The pause and stop of the analysis under way, made as it starts and handed to its thread.
     std::shared_ptr<CRunControl> m_analysisRun;
-    std::atomic<unsigned> m_uRunGeneration{0};
+    // What the workers read of the run under way: generation, stop, score, result kind.
+    CRunShared m_shared;
 
     QString m_strLastPath;
     // What the fix pass and the apply last said.
@@ -367,8 +353,4 @@ private:
 
     // The stage and the settled mark of the result, kept in the working database.
     CResultMarks* m_pResultMarks = nullptr;
-    // The stage a loaded result had reached (EResultStage), and whether its last fix pass reached
-    // no service; read on the load thread.
-    std::atomic<int> m_iLoadedStage{0};
-    std::atomic<bool> m_bLoadedUnreached{false};
 };

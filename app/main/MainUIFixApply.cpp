@@ -279,7 +279,7 @@ bool CMainUI::StartApply(bool continued)
     // Until the apply has written everything, a run that ends unexpectedly leaves it to Continue,
     // as an apply: the thread writes nothing before this stage is stored.
     m_pResultMarks->SetSettled(false);
-    if (!IsDuplicateRun(m_iResultType))
+    if (!IsDuplicateRun(m_shared.ResultType()))
         m_pResultMarks->SetStage(ResultStageApplying);
     m_pMessageLine->SetText(tr("Applying the results, please wait a moment."));
     // The page's rows belong to this thread: what the apply needs of them is taken here.
@@ -296,7 +296,7 @@ void CMainUI::UpdataApplyOK()
     qDebug() << "------::UpdataApplyOK begin";
     // A fix pass the apply interrupted while paused stands paused again once the apply ends.
     const bool backToPausedFix =
-        !IsDuplicateRun(m_iResultType) && m_iSavedProgress >= 0 && m_iSavedProgress < 10000;
+        !IsDuplicateRun(m_shared.ResultType()) && m_iSavedProgress >= 0 && m_iSavedProgress < 10000;
     if (m_flow.IsWorkStopped() || !m_flow.ApplyEnded(backToPausedFix))
         return;
     m_pBusyBanner->hide();
@@ -304,7 +304,7 @@ void CMainUI::UpdataApplyOK()
     m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
     if (m_pDuplicate)
         m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
-    const int type = m_iResultType;
+    const int type = m_shared.ResultType();
     if (IsDuplicateRun(type))
     {
         m_pPauseControl->SetActions(false, false);
@@ -382,7 +382,7 @@ void CMainUI::UpdataApplyOK()
 
 void CMainUI::CancelGroup()
 {
-    const int type = m_iResultType;
+    const int type = m_shared.ResultType();
     // The apply or removal has ended and its last word is still queued: a pause now would belong
     // to no run, and would hold the next one at its first song.
     const EWorkStage stage = m_flow.Stage();
@@ -470,8 +470,8 @@ void CMainUI::CancelGroup()
 
 void CMainUI::StopAllWork()
 {
-    m_bStopRequest = true;
-    ++m_uRunGeneration;
+    m_shared.SetStopRequested(true);
+    m_shared.NewGeneration();
     if (m_pReport)
         m_pReport->SetStopState(1);
     if (m_pDuplicate)
@@ -485,7 +485,7 @@ void CMainUI::StopAllWork()
         m_pAnalyzeThread->wait();
     if (m_pApplyThread && m_pApplyThread->isRunning())
     {
-        const int type = m_iResultType;
+        const int type = m_shared.ResultType();
         if (IsDuplicateRun(type))
             m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
         else
@@ -604,7 +604,7 @@ void CMainUI::ResetToStart()
     m_pDuplicateControl->Reset();
     m_words.SetApplyFailures({});
     m_eRunMode = RunModeNone;
-    m_iResultType = RunModeNone;
+    m_shared.SetResultType(RunModeNone);
     m_pRetryButton->hide();
     m_pApplyOrSave->hide();
     m_pRemoveButton->setEnabled(true);

@@ -268,7 +268,7 @@ void CMainUI::RetranslateEmptyTexts()
     }
     // A run that found nothing to mend: no message, and the way back stays "Return".
     m_pReturnButton->setText(tr("Return"));
-    if (IsDuplicateRun(m_iResultType))
+    if (IsDuplicateRun(m_shared.ResultType()))
         ResetHints({tr("Hah, no duplicaites on your PC. Satisfied?"),
                     tr("Huh! I'm having a day off--no duplicates found today."),
                     tr("We're double checked everything. You're clear now."),

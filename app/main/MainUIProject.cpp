@@ -44,7 +44,7 @@ bool CMainUI::ApplyOrSave(int which)
                 SetRecognitionHold(true);
             return held;
         }
-        m_files->SaveProjectAs(this, m_iResultType == RunModeDuplicateFiles, GetScoreStep());
+        m_files->SaveProjectAs(this, m_shared.ResultType() == RunModeDuplicateFiles, GetScoreStep());
     }
     if (held)
         SetRecognitionHold(true);
@@ -53,7 +53,7 @@ bool CMainUI::ApplyOrSave(int which)
 
 void CMainUI::LoadXMLPath()
 {
-    const int type = m_iResultType;
+    const int type = m_shared.ResultType();
     // Only a library that gave nothing sends the user to pick its file; the button's text is no
     // guide, since it follows the language.
     const bool failedITunes = m_eRunMode == RunModeITunes && !m_flow.IsAllClean();

@@ -95,8 +95,8 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& path, EMus
     }
     if (!m_flow.BeginLoad())
         return;
-    ++m_uRunGeneration;
-    m_bStopRequest = false;
+    m_shared.NewGeneration();
+    m_shared.SetStopRequested(false);
     m_eRunMode = mode;
     m_files->SetProjectPath(path);
     m_pathList = paths;
@@ -126,8 +126,7 @@ bool CMainUI::ReadyToLoading()
     const bool engineScan = GetWorkMode() == EWorkMode::Duplicates && !g_bScaniTunes;
     // A mark of the run before lands in that run's database, never in this one's.
     m_pResultMarks->WaitWritten();
-    m_iLoadedStage = ResultStageUnknown;
-    m_bLoadedUnreached = false;
+    m_shared.SetLoaded(ResultStageUnknown, false);
     if (!engineScan)
     {
         int result = 0;
@@ -139,8 +138,8 @@ bool CMainUI::ReadyToLoading()
             return false;
         if (m_eRunMode == RunModeProject)
         {
-            m_iLoadedStage = m_pMusicLink->LibraryValue(kResultStageKey, ResultStageUnknown);
-            m_bLoadedUnreached = m_pMusicLink->LibraryValue(kResultUnreachedKey, 0) == 1;
+            m_shared.SetLoaded(m_pMusicLink->LibraryValue(kResultStageKey, ResultStageUnknown),
+                               m_pMusicLink->LibraryValue(kResultUnreachedKey, 0) == 1);
         }
     }
     QStringList files;
@@ -150,7 +149,7 @@ bool CMainUI::ReadyToLoading()
         const QString recycle = settings ? settings->GetRecycleFolder() : QString();
         for (const QString& entry : m_pathList)
         {
-            if (m_bStopRequest)
+            if (m_shared.IsStopRequested())
                 return true;
             // A folder or file the user picked is taken even when it is a link: it is followed
             // once, to what it names. Links met inside a folder stay out of the walk.
@@ -159,7 +158,7 @@ bool CMainUI::ReadyToLoading()
                 picked = QFileInfo(picked.canonicalFilePath());
             ScanMusicFolder(files, picked, recycle, 0);
         }
-        if (m_bStopRequest)
+        if (m_shared.IsStopRequested())
             return true;
         files.removeDuplicates();
         if (!engineScan)
@@ -169,7 +168,7 @@ bool CMainUI::ReadyToLoading()
     {
         // The engine takes the songs the walk found, sub-folders and all: left to itself it would
         // list a dropped folder one level deep, and a music folder is a tree of artists and albums.
-        m_iDedupeTotal = static_cast<int>(files.size());
+        m_shared.SetDedupeTotal(static_cast<int>(files.size()));
         for (const QString& file : std::as_const(files))
             m_pMusicLink->AddToDedupeList(file, 0);
     }
@@ -179,7 +178,7 @@ bool CMainUI::ReadyToLoading()
 
 void CMainUI::ScanMusicFolder(QStringList& files, const QFileInfo& entry, const QString& skip, int value)
 {
-    if (m_bStopRequest)
+    if (m_shared.IsStopRequested())
         return;
     namespace fs = std::filesystem;
     // Through the names' own bytes: Qt leaves out, or cannot find, a name that is not UTF-8.
@@ -205,7 +204,7 @@ void CMainUI::ScanMusicFolder(QStringList& files, const QFileInfo& entry, const 
                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         for (const QString& child : children)
         {
-            if (m_bStopRequest)
+            if (m_shared.IsStopRequested())
                 return;
             ScanMusicFolder(files, QFileInfo(child), skip, value);
         }
@@ -225,7 +224,7 @@ void CMainUI::LoadMusic(void* track, int progress, QString path)
 
 void CMainUI::LoadMusicBatch(const QList<LinkTrackReport>& reports)
 {
-    if (m_bStopRequest || reports.isEmpty())
+    if (m_shared.IsStopRequested() || reports.isEmpty())
         return;
     const int listedBefore = s_listedCount;
     const LinkTrackReport* shown = nullptr;
@@ -285,7 +284,7 @@ void CMainUI::LoadMusicBatch(const QList<LinkTrackReport>& reports)
 
 void CMainUI::ReadyToLoadingOK(bool ok)
 {
-    if (m_bStopRequest)
+    if (m_shared.IsStopRequested())
         return;
     m_pPauseControl->SetButtonEnabled(true);
     if (ok)
@@ -311,9 +310,9 @@ void CMainUI::AcceptLoadOK()
 {
     if (GetWorkMode() == EWorkMode::Duplicates && !g_bScaniTunes)
     {
-        if (m_bStopRequest)
+        if (m_shared.IsStopRequested())
             return;
-        m_iResultType = RunModeDuplicateFiles;
+        m_shared.SetResultType(RunModeDuplicateFiles);
         // No song to compare is not "no duplicates".
         if (m_pMusicLink->GetDedupeLoadCount() <= 0)
         {
@@ -323,11 +322,11 @@ void CMainUI::AcceptLoadOK()
         m_pAnalyzeThread->LoadDuplicateGroups();
         return;
     }
-    if (m_bStopRequest)
+    if (m_shared.IsStopRequested())
         return;
     int type = 0;
     const int n = m_pMusicLink->GetMusicCount(nullptr, &type);
-    m_iResultType = m_eRunMode == RunModeProject ? ProjectResultType(n) : type;
+    m_shared.SetResultType(m_eRunMode == RunModeProject ? ProjectResultType(n) : type);
     if (n <= 0)
     {
         ShowEmptyResult();
@@ -375,7 +374,7 @@ void CMainUI::StartAnalyze()
     m_header->StopMovie(false);
     const CAppSettings* settings = GetAppSettings();
     int options = 0;
-    const int type = m_iResultType;
+    const int type = m_shared.ResultType();
     if (IsDuplicateRun(type))
     {
         ClearScanList();
@@ -410,7 +409,7 @@ void CMainUI::RestartAnalyzeThread()
         this,
         [this, generation]()
         {
-            if (m_bStopRequest || generation != RunGeneration() || m_pAnalyzeThread->isRunning())
+            if (m_shared.IsStopRequested() || generation != RunGeneration() || m_pAnalyzeThread->isRunning())
                 return;
             m_pAnalyzeThread->SetRun(generation, m_analysisRun);
             // Paused while the manager finished: the scoring starts paused too, and Continue
@@ -437,7 +436,7 @@ void CMainUI::UpdataReport()
     m_header->SetProgressNow(10000);
     m_pHintLine->Clear();
     const double score = GetScore();
-    const int type = m_iResultType;
+    const int type = m_shared.ResultType();
     const bool duplicates = IsDuplicateRun(type);
     ShowScore();
     SetScoreShown(true);
@@ -463,7 +462,7 @@ void CMainUI::UpdataReport()
         {
             // A saved result opens as the live page stood at its stage: the score screen keeps
             // the editor hidden, a fix pass ended shows it with the first song, an Apply folded it.
-            const int reached = m_iLoadedStage.load();
+            const int reached = m_shared.LoadedStage();
             const bool pastScore = m_eRunMode == RunModeProject &&
                                    (reached != ResultStageScored || m_pReport->HasUnappliedChanges());
             m_pReport->ReflashView(pastScore);
@@ -499,14 +498,14 @@ void CMainUI::UpdataReport()
         // or, applied with nothing left to write, where the apply ended. A result of an earlier
         // version keeps no stage and opens after its fix pass; fixes still to write (a project
         // edited by hand) are offered to apply whatever the stage.
-        const int stage = m_iLoadedStage.load();
+        const int stage = m_shared.LoadedStage();
         if (m_eRunMode != RunModeProject && !duplicates)
         {
             m_pResultMarks->SetStage(ResultStageScored);
         }
         else if (!duplicates && (stage != ResultStageScored || m_pReport->HasUnappliedChanges()))
         {
-            m_words.SetServiceUnreached(m_bLoadedUnreached.load());
+            m_words.SetServiceUnreached(m_shared.LoadedUnreached());
             ShowResultStage(stage == ResultStageApplied ? ResultStageApplied : ResultStageFixed);
             // A run that ended in the middle of a fix pass goes on with it after Continue: the
             // songs answered keep their answers, the others are asked. One that ended in the
@@ -517,7 +516,7 @@ void CMainUI::UpdataReport()
                     this,
                     [this, stage, generation = RunGeneration()]
                     {
-                        if (generation != RunGeneration() || m_bStopRequest ||
+                        if (generation != RunGeneration() || m_shared.IsStopRequested() ||
                             m_pActionStack->currentIndex() != ActionApply)
                             return;
                         if (stage == ResultStageFixing)
@@ -597,7 +596,7 @@ QString CMainUI::EmptyResultMessage() const
 
 void CMainUI::AcceptDowldInfo(void* track, int absence, int valueB, int infoFixState)
 {
-    if (!m_bStopRequest)
+    if (!m_shared.IsStopRequested())
         m_pReport->AcceptFixResult(track, absence, valueB, infoFixState);
 }
 
