@@ -23,6 +23,7 @@
 #include "ReadyLoadThread.h"
 #include "ResultMarks.h"
 #include "RunHeader.h"
+#include "ScanView.h"
 #include "SharedImages.h"
 #include "StartUI.h"
 #include "StyleTemplates.h"
@@ -37,7 +38,6 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -57,7 +57,9 @@
 
 #include <algorithm>
 
-CMainUI::CMainUI(QWidget* parent) : CFramelessWindow(parent), m_header(std::make_unique<CRunHeader>())
+CMainUI::CMainUI(QWidget* parent)
+    : CFramelessWindow(parent), m_header(std::make_unique<CRunHeader>()),
+      m_scanView(std::make_unique<CScanView>([this] { Relayout(); }))
 {
     setMinimumSize(ScaledInt(876), ScaledInt(585));
     setObjectName(QStringLiteral("mainUi"));
@@ -87,7 +89,7 @@ CMainUI::CMainUI(QWidget* parent) : CFramelessWindow(parent), m_header(std::make
     ConnectMainSignals();
 
     m_pRetryButton->installEventFilter(this);
-    m_pScanList->installEventFilter(this);
+    m_scanView->List()->installEventFilter(this);
     m_pActionStack->installEventFilter(this);
     m_pHomeButton->parentWidget()->installEventFilter(this);
 
@@ -211,7 +213,7 @@ void CMainUI::BuildMainWidgets()
     m_pContentStack->setFocusPolicy(Qt::NoFocus);
     m_pContentStack->setContentsMargins(0, 0, 0, 0);
 
-    QWidget* scanView = BuildScanView();
+    QWidget* scanView = m_scanView->Build(this);
 
     m_pReport = new CAnalyReport(m_iMediaHandle, this);
     m_pReport->setFocusPolicy(Qt::ClickFocus);
@@ -416,47 +418,6 @@ void CMainUI::BuildWelcomeHeader()
 }
 
 // The scan view: the list of the tracks being loaded and its own scroll bar.
-QWidget* CMainUI::BuildScanView()
-{
-    auto* scanView = new QWidget(this);
-    scanView->setContentsMargins(0, 0, 0, 0);
-    m_pScanList = new CTreeWidget(scanView);
-    m_pScanList->setFrameShape(QFrame::NoFrame);
-    m_pScanList->setContentsMargins(0, 0, 0, 0);
-    m_pScanList->setAutoScroll(false);
-    m_pScanList->setAlternatingRowColors(true);
-    m_pScanList->setColumnCount(3);
-    m_pScanList->header()->setSectionsMovable(false);
-    m_pScanList->header()->hide();
-    m_pScanList->setColumnWidth(0, ScaledInt(60));
-    // Wide enough for its one text in the current font, so it is never cut.
-    m_pScanList->setColumnWidth(
-        1, std::max(ScaledInt(80),
-                    m_pScanList->fontMetrics().horizontalAdvance(tr("Library Music")) + ScaledInt(12)));
-    m_pScanList->setColumnWidth(2, ScaledInt(520));
-    m_pScanList->setFocusPolicy(Qt::NoFocus);
-    m_pScanList->setTextElideMode(Qt::ElideMiddle);
-    // Paths read left to right in either window direction.
-    m_pScanList->setItemDelegate(new COwnDirectionDelegate(m_pScanList));
-    m_pScanList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScanList->setRootIsDecorated(false);
-    m_pScanList->setUniformRowHeights(true);
-    // The state icon of each song grows with the scale, as the report's icons do.
-    m_pScanList->setIconSize(QSize(ScaledInt(16), ScaledInt(16)));
-    m_pScanScroll = new QScrollBar(Qt::Vertical, scanView);
-    m_pScanScroll->setContentsMargins(0, 0, 0, 0);
-    m_pScanScroll->setFixedWidth(ScaledInt(15));
-    m_pScanScroll->setPageStep(1);
-    m_pScanScroll->setRange(0, 0);
-    m_pScanScroll->hide();
-    auto* scanLayout = new QHBoxLayout(scanView);
-    scanLayout->setContentsMargins(0, 0, 0, 0);
-    scanLayout->setSpacing(0);
-    scanLayout->addWidget(m_pScanList);
-    scanLayout->addWidget(m_pScanScroll);
-    return scanView;
-}
-
 void CMainUI::CreateMusicLink()
 {
     m_pMusicLink = new CMusicLink(this, this);
@@ -507,7 +468,8 @@ void CMainUI::ConnectMainSignals()
     connect(m_pFixAllButton, &QPushButton::clicked, this, &CMainUI::Fixall);
     connect(m_pApplyButton, &QPushButton::clicked, this, &CMainUI::ApplyiTunes);
     connect(m_pReturnButton, &QPushButton::clicked, this, &CMainUI::LoadXMLPath);
-    connect(m_pScanScroll, &QScrollBar::valueChanged, this, &CMainUI::LoadWidgetScrollChanged);
+    connect(m_scanView->ScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int first) { m_scanView->ShowFrom(first); });
     connect(m_pRetryButton, &QPushButton::clicked, this, &CMainUI::ButControl);
     connect(m_pScanButton, &QPushButton::clicked, m_pDuplicateControl, &CDuplicateControl::ScanDuplicate);
     connect(m_pRemoveButton, &QPushButton::clicked, m_pDuplicateControl, &CDuplicateControl::RemoveDuplicate);
@@ -534,6 +496,11 @@ void CMainUI::GetWorkState(int* stage, int* runState) const
         *stage = static_cast<int>(m_flow.Stage());
     if (runState)
         *runState = static_cast<int>(m_flow.RunState());
+}
+
+QScrollBar* CMainUI::ScanScrollBar() const
+{
+    return m_scanView->ScrollBar();
 }
 
 CWorkFolderCleaner* CMainUI::WorkFolderCleaner() const
@@ -627,11 +594,10 @@ bool CMainUI::eventFilter(QObject* watched, QEvent* event)
                                     m_pReturnButton, m_pScanButton, m_pRemoveButton, m_pHomeButton})
             CActionButtonLook::FitText(button);
     }
-    if (watched == m_pScanList && event->type() == QEvent::Wheel)
+    if (watched == m_scanView->List() && event->type() == QEvent::Wheel)
     {
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        const int step = wheel->angleDelta().y() <= 0 ? 1 : -1;
-        m_pScanScroll->setValue(m_pScanScroll->value() + step);
+        m_scanView->Step(wheel->angleDelta().y() <= 0 ? 1 : -1);
         return true;
     }
     return CFramelessWindow::eventFilter(watched, event);
@@ -648,48 +614,8 @@ void CMainUI::resizeEvent(QResizeEvent* event)
 
     // The tool bar and the top area already take the window's width from the layout; fixing
     // their widths here as well would keep the window from ever getting narrower.
-    if (s_resizeCount != 0 && m_pScanList && m_pScanList->isVisible())
-    {
-        const int count = m_pScanList->topLevelItemCount();
-        int& stored = ScanRowsShown();
-        const int old = stored;
-        const int rowHeight = ScaledInt(25);
-        const int height = m_pScanList->viewport()->height();
-        const int fit = height / rowHeight + (height % rowHeight ? 1 : 0);
-        stored = fit;
-        // Only a full screen of rows grows or shrinks with the window.
-        if (count > 0 && count == old && fit != count)
-        {
-            m_pScanList->setUpdatesEnabled(false);
-            if (fit > count)
-            {
-                int first = m_pScanScroll->value();
-                const int entries = static_cast<int>(g_scanTextList.size());
-                if (2 * (first + fit) + 1 >= entries)
-                {
-                    first = std::max(0, first - (fit - count));
-                    m_pScanScroll->setValue(first);
-                }
-                for (int i = count; i < fit; ++i)
-                {
-                    auto* item = new QTreeWidgetItem(m_pScanList);
-                    if (g_iconComplete)
-                        item->setIcon(0, *g_iconComplete);
-                    item->setSizeHint(0, QSize(ScaledInt(60), rowHeight));
-                }
-                LoadWidgetScrollChanged(first);
-                m_pScanScroll->setMaximum(std::max(0, m_pScanScroll->maximum() - (fit - count)));
-            }
-            else
-            {
-                for (int i = count - 1; i >= fit; --i)
-                    delete m_pScanList->takeTopLevelItem(i);
-                m_pScanScroll->setMaximum(m_pScanScroll->maximum() + (count - fit));
-            }
-            m_pScanScroll->setVisible(m_pScanScroll->maximum() > 0);
-            m_pScanList->setUpdatesEnabled(true);
-        }
-    }
+    if (s_resizeCount != 0)
+        m_scanView->FollowResize();
     ++s_resizeCount;
 }
 

@@ -7,6 +7,7 @@
 #include "MusicFlags.h"
 #include "MusicManageTypes.h"
 #include "RunShared.h"
+#include "ScanView.h"
 #include "WindowFlow.h"
 #include "WindowStates.h"
 
@@ -48,15 +49,6 @@ class QScrollBar;
 class QStackedWidget;
 class QToolBar;
 struct LinkTrackReport;
-
-// The scan view's list: a plain tree whose rows are filled by the window a screenful at a time.
-class CTreeWidget : public QTreeWidget
-{
-    Q_OBJECT
-
-public:
-    using QTreeWidget::QTreeWidget;
-};
 
 // The program's one main window: the tool-bar area with its scanning and welcome headers, the
 // row of action buttons, and four content pages (scan view, report page, start page, duplicate
@@ -167,8 +159,8 @@ public:
     QStackedWidget* TopStack() const { return m_pTopStack; }
     QStackedWidget* HeaderStack() const { return m_pHeaderStack; }
     QStackedWidget* ActionStack() const { return m_pActionStack; }
-    CTreeWidget* ScanList() const { return m_pScanList; }
-    QScrollBar* ScanScrollBar() const { return m_pScanScroll; }
+    CTreeWidget* ScanList() const { return m_scanView->List(); }
+    QScrollBar* ScanScrollBar() const;
     QString ScoreText() const;
     QString MessageText() const;
 
@@ -189,7 +181,6 @@ public slots:
     void UpdataReport();
     void AcceptDowldInfo(void* track, int absence, int valueB, int infoFixState);
     void AcceptRepairInfo(void* track, int value, int a, int b, int c);
-    void LoadWidgetScrollChanged(int first);
     void ShowProcessingFailed();
     void HideProcessing();
 
@@ -244,7 +235,6 @@ private:
     void BuildActionButtons(QWidget* scanning);
     void LayOutScanningHeader(QWidget* scanning);
     void BuildWelcomeHeader();
-    QWidget* BuildScanView();
     void CreateMusicLink();
     void ConnectMainSignals();
     // Apply's work; false when nothing started (an apply already runs, or the replace question
@@ -284,13 +274,13 @@ private:
     // woken first, so the waits end promptly. Safe to call more than once.
     void StopAllWork();
     void ResetToStart();
-    // The scan view's stored row count (the rows one screenful shows), shared with the load.
-    static int& ScanRowsShown();
 
     int m_iMediaHandle = 0;
 
     // The header's picture and progress bar.
     std::unique_ptr<CRunHeader> m_header;
+    // The scan view's list of the tracks a load lists.
+    std::unique_ptr<CScanView> m_scanView;
     QToolBar* m_pToolBar = nullptr;
     QStackedWidget* m_pTopStack = nullptr;
     QWidget* m_pWelcomeHeader = nullptr;
@@ -311,8 +301,6 @@ private:
     QPushButton* m_pScanButton = nullptr;
     QPushButton* m_pRemoveButton = nullptr;
     QStackedWidget* m_pContentStack = nullptr;
-    CTreeWidget* m_pScanList = nullptr;
-    QScrollBar* m_pScanScroll = nullptr;
     CAnalyWidget* m_pBusyBanner = nullptr;
     CAnalyReport* m_pReport = nullptr;
     CStartUI* m_pStartUI = nullptr;

@@ -14,6 +14,7 @@
 #include "MainMenu.h"
 #include "Option.h"
 #include "PauseControl.h"
+#include "ScanView.h"
 #include "StartUI.h"
 #include "StyleTemplates.h"
 
@@ -98,26 +99,7 @@ void CMainUI::loadLanguage()
         }
     }
 
-    // Column 2 holds a file path, which no language changes: only its leading direction mark
-    // follows the window's direction, as for a row listed in that direction. Rewriting it from
-    // the first entries of the list would put the wrong paths under a scrolled list.
-    const QString libraryMusic = tr("Library Music");
-    const QChar leftToRightMark(0x200E);
-    // The column holds its one text whole in the new language too.
-    m_pScanList->setColumnWidth(
-        1,
-        std::max(ScaledInt(80), m_pScanList->fontMetrics().horizontalAdvance(libraryMusic) + ScaledInt(12)));
-    for (int i = 0; i < m_pScanList->topLevelItemCount(); ++i)
-    {
-        QTreeWidgetItem* item = m_pScanList->topLevelItem(i);
-        if (!item->text(1).isEmpty())
-            item->setText(1, libraryMusic);
-        QString path = item->text(2);
-        if (path.startsWith(leftToRightMark))
-            path.remove(0, 1);
-        if (!path.isEmpty())
-            item->setText(2, IsRightToLeftLanguage() ? leftToRightMark + path : path);
-    }
+    m_scanView->Retranslate();
 
     if (!IsRightToLeftLanguage())
         QApplication::setLayoutDirection(Qt::LeftToRight);

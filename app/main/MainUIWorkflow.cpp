@@ -22,6 +22,7 @@
 #include "ResultMarks.h"
 #include "RowReaper.h"
 #include "RunHeader.h"
+#include "ScanView.h"
 #include "ScreenText.h"
 #include "SharedImages.h"
 #include "StyleTemplates.h"
@@ -44,14 +45,6 @@
 namespace
 {
 
-// The scan view's list state, one for the process: the rows beyond one screenful live only in
-// g_scanTextList (two entries a track) and the separate scroll bar pages through them.
-int s_listedCount = 0;
-int s_visibleRows = 0;
-bool s_overflow = false;
-
-constexpr int kRowHeight = 25;
-
 // True when path is folder or lies below it ('/'-separated, letter case ignored).
 bool IsInsideFolder(const QString& path, const QString& folder)
 {
@@ -66,20 +59,7 @@ bool IsInsideFolder(const QString& path, const QString& folder)
     return clean.startsWith(base, Qt::CaseInsensitive);
 }
 
-// A path reads left to right in every language: in a right-to-left window a leading mark keeps
-// its separators in place.
-QString DisplayPath(const QString& path)
-{
-    const QString shown = ScreenText(path);
-    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QChar(0x200E) + shown : shown;
-}
-
 } // namespace
-
-int& CMainUI::ScanRowsShown()
-{
-    return s_visibleRows;
-}
 
 // ---- Start request and load ------------------------------------------------------------------
 
@@ -226,47 +206,11 @@ void CMainUI::LoadMusicBatch(const QList<LinkTrackReport>& reports)
 {
     if (m_shared.IsStopRequested() || reports.isEmpty())
         return;
-    const int listedBefore = s_listedCount;
-    const LinkTrackReport* shown = nullptr;
-    // In the language installed now: a run after a language switch lists its rows in the new one.
-    const QString libraryMusic = tr("Library Music");
-    for (const LinkTrackReport& report : reports)
-    {
-        if (s_listedCount == 0)
-        {
-            const int height = m_pScanList->viewport()->height();
-            const int rowHeight = ScaledInt(kRowHeight);
-            s_visibleRows = height / rowHeight + (height % rowHeight ? 1 : 0);
-            Relayout();
-            s_overflow = false;
-        }
-        if (!report.track || report.path.isEmpty())
-            continue;
-        g_scanTextList << libraryMusic << report.path;
-        ++s_listedCount;
-        shown = &report;
-        // Rows for the first screenful only; the scroll bar pages through the rest.
-        if (s_overflow || s_listedCount > s_visibleRows)
-            continue;
-        auto* item = new QTreeWidgetItem(m_pScanList);
-        if (g_iconComplete)
-            item->setIcon(0, *g_iconComplete);
-        item->setText(1, libraryMusic);
-        item->setText(2, DisplayPath(report.path));
-        item->setSizeHint(0, QSize(ScaledInt(60), ScaledInt(kRowHeight)));
-    }
+    const LinkTrackReport* shown = m_scanView->ListTracks(reports);
     m_strLastPath = reports.last().path;
-    if (s_listedCount != listedBefore && s_listedCount > s_visibleRows)
-    {
-        m_pScanScroll->setMaximum(s_listedCount - s_visibleRows);
-        if (!s_overflow)
-        {
-            s_overflow = true;
-            m_pScanScroll->show();
-        }
-    }
     if (!shown)
         return;
+    const QString libraryMusic = tr("Library Music");
     const bool analysing = m_flow.Stage() == EWorkStage::Analysing;
     const QString stageText = analysing ? tr("Analyzing Library: ") : tr("Scanning Library: ");
     if (!analysing)
@@ -612,32 +556,9 @@ void CMainUI::AcceptRepairInfo(void*, int value, int, int, int)
     m_header->SetProgress(value);
 }
 
-void CMainUI::LoadWidgetScrollChanged(int first)
-{
-    const int length = static_cast<int>(g_scanTextList.size());
-    const QString libraryMusic = tr("Library Music");
-    for (int i = 0; i < m_pScanList->topLevelItemCount(); ++i)
-    {
-        if (2 * i + 2 * first + 1 >= length)
-            break;
-        QTreeWidgetItem* item = m_pScanList->topLevelItem(i);
-        item->setText(1, libraryMusic);
-        item->setText(2, DisplayPath(g_scanTextList.at(2 * first + 2 * i + 1)));
-    }
-}
-
 void CMainUI::ClearScanList()
 {
-    if (!m_pScanList)
-        return;
-    for (int i = m_pScanList->topLevelItemCount() - 1; i >= 0; --i)
-        delete m_pScanList->takeTopLevelItem(i);
-    m_pScanList->clear();
-    FreeOffGuiThread(g_scanTextList); // two entries a track: hundreds of thousands in a large library
-    s_listedCount = 0;
-    s_overflow = false;
-    m_pScanScroll->setMaximum(0);
-    m_pScanScroll->hide();
+    m_scanView->Clear();
 }
 
 void CMainUI::ShowProcessingFailed()
