@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "AppVersion.h"
 #include "LanguageDirection.h"
+#include "MainMenu.h"
 #include "MainUI.h"
 #include "ScaledStyle.h"
 #include "SingleInstance.h"
@@ -64,8 +65,9 @@ int main(int argc, char* argv[])
         auto window = std::make_unique<CMainUI>();
         ApplyLanguageDirection(window.get());
         window->show();
-        if (window->IsUpdateDue())
-            window->UpdataView();
+        // The start-up check asks the server too: the outcome shown is always that of a request.
+        if (CMainMenu::IsUpdateDue())
+            window->MainMenu()->CheckForUpdates();
         result = QApplication::exec();
     }
     if (CAppSettings* current = GetAppSettings())

@@ -40,15 +40,6 @@ QMutex g_uiLogMutex;
 QMutex g_converterMutex;
 QMutex g_manageLogMutex;
 
-QMutex g_pauseMutex;
-QWaitCondition g_pauseCondition;
-std::atomic<int> g_iPause{0};
-std::atomic<int> g_iStop{0};
-
-QMutex g_applyMutex;
-QWaitCondition g_applyCondition;
-std::atomic<int> g_iApplyPause{0};
-
 QMutex g_importMutex;
 QWaitCondition g_importCondition;
 
@@ -111,44 +102,6 @@ void WaitWhile(QMutex& mutex, QWaitCondition& condition, const std::function<boo
     QMutexLocker lock(&mutex);
     while (keepWaiting())
         ConditionWait(condition, mutex);
-}
-
-void ResetAnalysisFlags()
-{
-    QMutexLocker lock(&g_pauseMutex);
-    g_iPause = 0;
-    g_iStop = 0;
-    g_pauseCondition.wakeAll();
-}
-
-void SetAnalysisPause(bool paused)
-{
-    SetFlagAndWake(g_pauseMutex, g_pauseCondition, g_iPause, paused ? 1 : 0);
-}
-
-void RequestAnalysisStop()
-{
-    QMutexLocker lock(&g_pauseMutex);
-    g_iStop = 1;
-    g_iPause = 0;
-    g_pauseCondition.wakeAll();
-}
-
-bool WaitWhileAnalysisPaused()
-{
-    WaitWhile(g_pauseMutex, g_pauseCondition, [] { return g_iPause != 0 && g_iStop == 0; });
-    return g_iStop == 0;
-}
-
-void SetApplyPause(bool paused)
-{
-    SetFlagAndWake(g_applyMutex, g_applyCondition, g_iApplyPause, paused ? 1 : 0);
-}
-
-bool WaitWhileApplyPaused(const std::function<bool()>& stopRequested)
-{
-    return WaitPolling(
-        g_applyMutex, g_applyCondition, [] { return g_iApplyPause != 0; }, stopRequested);
 }
 
 void SetRecognitionHold(bool hold)

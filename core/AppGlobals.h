@@ -69,17 +69,6 @@ extern QMutex g_uiLogMutex;     // the UI log (UILog.h)
 extern QMutex g_converterMutex; // held around every call into the media library's converter
 extern QMutex g_manageLogMutex; // the music manager's log "MM.log"
 
-// Pause and stop of the analysis thread.
-extern QMutex g_pauseMutex;
-extern QWaitCondition g_pauseCondition;
-extern std::atomic<int> g_iPause; // 1 while paused
-extern std::atomic<int> g_iStop;  // 1 once a stop is requested
-
-// Hand-over between the report page's apply worker and the main window.
-extern QMutex g_applyMutex;
-extern QWaitCondition g_applyCondition;
-extern std::atomic<int> g_iApplyPause; // 1 while the apply is paused
-
 // Pause and continue of the library import.
 extern QMutex g_importMutex;
 extern QWaitCondition g_importCondition;
@@ -102,19 +91,6 @@ void SetFlagAndWake(QMutex& mutex, QWaitCondition& condition, std::atomic<int>& 
 // Blocks while keepWaiting() answers true. keepWaiting is evaluated with mutex held, before the
 // first wait and after every wake, so a change made under the mutex is never missed.
 void WaitWhile(QMutex& mutex, QWaitCondition& condition, const std::function<bool()>& keepWaiting);
-
-// Analysis pause/stop on g_pauseMutex / g_pauseCondition.
-void ResetAnalysisFlags();          // both flags 0, before an analysis starts
-void SetAnalysisPause(bool paused); // g_iPause = paused, wakes waiters
-void RequestAnalysisStop();         // g_iStop = 1, g_iPause = 0, wakes waiters
-// Waits while the analysis is paused and not stopped. Returns false when a stop was requested.
-bool WaitWhileAnalysisPaused();
-
-// Apply pause on g_applyMutex / g_applyCondition.
-void SetApplyPause(bool paused);
-// Waits while the apply is paused and stopRequested (may be empty) answers false.
-// Returns false when stopRequested answered true.
-bool WaitWhileApplyPaused(const std::function<bool()>& stopRequested = {});
 
 // Recognition hold on g_recognitionHoldMutex / g_recognitionHoldCondition.
 void SetRecognitionHold(bool hold);

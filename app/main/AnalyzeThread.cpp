@@ -160,7 +160,7 @@ void CAnalyzeThread::FeedPages()
 
 void CAnalyzeThread::run()
 {
-    if (!m_pMusicLink)
+    if (!m_pMusicLink || !m_run)
         return;
     int largest = 0;
     const int n = m_pMusicLink->GetMusicCount(&largest);
@@ -198,14 +198,14 @@ void CAnalyzeThread::run()
     for (int i = 0; i < n; ++i)
     {
         // Pause takes effect between tracks; a stop ends the run without a report.
-        if (!WaitWhileAnalysisPaused() || g_iStop.load())
+        if (!m_run->WaitWhilePaused() || m_run->IsStopRequested())
             return;
         ProblemTrack t;
         t.index = i;
         m_pMusicLink->GetMusicObj(i, &t.track, &t.absence, &t.state, &t.repeatId);
         // An applied result lists what its analysis found, the problems written since among them.
         t.absence = FoundProblems(t.absence, t.state);
-        if (g_iStop.load())
+        if (m_run->IsStopRequested())
             return;
         const double penalty = t.track ? TrackPenalty(t.absence, mask, duplicateRun) : 0.0;
         score -= step * penalty;
@@ -232,7 +232,7 @@ void CAnalyzeThread::run()
             sinceFlush.restart();
         }
     }
-    if (g_iStop.load())
+    if (m_run->IsStopRequested())
         return;
     Flush(batch, duplicateRun);
     // A saved or interrupted result may hold fixes that were never applied: they are pending

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "RunControl.h"
+
 #include <QString>
 #include <QThread>
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CAnalyReport;
@@ -45,8 +48,13 @@ public:
     CAnalyzeThread(CMainUI* owner, CAnalyReport* report, CDuplicate* duplicate, CMusicLink* link);
     ~CAnalyzeThread() override;
 
-    // The run generation the next run belongs to; set by the window before start().
-    void SetGeneration(unsigned generation) { m_uGeneration = generation; }
+    // The run the next start() scores: its generation, and its pause and stop, which the window
+    // keeps too to pause, continue and stop it. Set by the window before start().
+    void SetRun(unsigned generation, std::shared_ptr<CRunControl> run)
+    {
+        m_uGeneration = generation;
+        m_run = std::move(run);
+    }
 
     // The penalty of one track in the scoring loop: duplicate runs count a duplicate as a whole
     // track; otherwise a missing file counts a quarter and nothing else, and each of missing
@@ -80,6 +88,8 @@ private:
     CMusicLink* m_pMusicLink = nullptr;
     CMainUI* m_pOwner = nullptr;
     unsigned m_uGeneration = 0;
+    // Set before start(), read by the run only; never null while the thread runs.
+    std::shared_ptr<CRunControl> m_run;
 
     // The feed; GUI thread only. feedPosted: a FeedPages call is queued.
     std::deque<ProblemTrack> m_feed;

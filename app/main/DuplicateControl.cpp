@@ -5,6 +5,7 @@
 #include "CWarnMessage.h"
 #include "CountTexts.h"
 #include "Duplicate.h"
+#include "FixRunWords.h"
 #include "IDuplicateRoadHost.h"
 // The texts' translation context and the names helper: the road's texts are the window's.
 #include "MainUI.h"
@@ -37,7 +38,7 @@ void CDuplicateControl::RemovalEnded()
             CMainUI::tr(
                 "%n duplicate(s) could not be moved to the recycle folder:\n%1\nClick Remove to try again.",
                 nullptr, static_cast<int>(m_removalFailures.size()))
-                .arg(CMainUI::FewNames(m_removalFailures, kNamed, QStringLiteral("\n")));
+                .arg(CFixRunWords::FewNames(m_removalFailures, kNamed, QStringLiteral("\n")));
         CWarnMessage::ShowMessage(m_pWindow, QString(), text, 0, QString(), QString(), QString(), 0);
     }
 }
@@ -77,7 +78,8 @@ void CDuplicateControl::RemoveDuplicate()
         if (confirm.exec() != QDialog::Accepted)
             return;
     }
-    m_host.EnterRemoval();
+    if (!m_host.EnterRemoval())
+        return;
     m_host.ResetHints({CMainUI::tr("Tidewell is cleaning up duplicate songs.")});
     m_host.SetMessageText(CMainUI::tr("Removing duplicates music, please wait..."));
     // The preview stops here, on the GUI thread, and the view takes its removal plan from the

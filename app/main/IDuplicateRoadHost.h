@@ -23,8 +23,9 @@ public:
     // Starts a duplicate scan of these files and folders, as every start request starts.
     virtual void ScanForDuplicates(const QStringList& paths) = 0;
     // The window's side of a removal about to start: its stage and run state, Pause in the action
-    // row, the busy banner and the hint line; the apply thread is started after it.
-    virtual void EnterRemoval() = 0;
+    // row, the busy banner and the hint line; the apply thread is started after it. False when the
+    // window refused it (it is closing): nothing of the removal is done then.
+    virtual bool EnterRemoval() = 0;
     // The apply thread, which runs an apply or a removal of the plan the duplicate page prepared.
     virtual bool ApplyThreadRunning() const = 0;
     virtual void StartApplyThread() = 0;

@@ -1,5 +1,6 @@
 #include "MainUI.h"
 
+#include "ActionButtonLook.h"
 #include "AnalyReport.h"
 #include "AnalyWidget.h"
 #include "AnalyzeThread.h"
@@ -16,14 +17,18 @@
 #include "Duplicate.h"
 #include "DuplicateControl.h"
 #include "LanguageDirection.h"
+#include "MainMenu.h"
 #include "OwnDirectionDelegate.h"
 #include "PauseControl.h"
 #include "ReadyLoadThread.h"
 #include "ResultMarks.h"
+#include "RunHeader.h"
+#include "ScanView.h"
 #include "SharedImages.h"
 #include "StartUI.h"
 #include "StyleTemplates.h"
 #include "UILog.h"
+#include "WorkFiles.h"
 #include "WorkFolderCleaner.h"
 #include "kestrine.h"
 
@@ -33,7 +38,6 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -52,38 +56,10 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 
-#include <algorithm>
-
-namespace
-{
-
-QString Number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
-QString ProgressStyle()
-{
-    return QStringLiteral(
-               "QProgressBar#%1 {min-width: %4px;min-height: %5px;max-height: %5px;"
-               "background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 #114c79, "
-               "stop:0.295 "
-               "#28699a, stop:0.855 #2473b0, stop:0.980 rgb(190,190,190),stop:1 rgba(255, 255, 255, 255));"
-               "border-width: 0px;border-radius: %6px;border-style: solid;}"
-               "QProgressBar#%1::chunk {background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
-               "stop:0 "
-               "#c2e05e, stop: 0.50 %2, stop: 1 %3);min-height: %7px;max-height: %7px;border-width: 0px;"
-               "border-radius: %8px;border-style: solid;}")
-        .arg(QStringLiteral("main_progress"), QStringLiteral("#41b104"), QStringLiteral("#b7e330"),
-             Number(ScaledValue(15)), Number(ScaledValue(14)), Number(ScaledValue(7)),
-             Number(ScaledValue(12)), Number(ScaledValue(6)));
-}
-
-} // namespace
-
-CMainUI::CMainUI(QWidget* parent) : CFramelessWindow(parent)
+CMainUI::CMainUI(QWidget* parent)
+    : CFramelessWindow(parent), m_header(std::make_unique<CRunHeader>()),
+      m_scanView(std::make_unique<CScanView>([this] { Relayout(); }))
 {
     setMinimumSize(ScaledInt(876), ScaledInt(585));
     setObjectName(QStringLiteral("mainUi"));
@@ -105,17 +81,20 @@ CMainUI::CMainUI(QWidget* parent) : CFramelessWindow(parent)
     OpenUILog();
 
     BuildMainWidgets();
-    BuildMenus();
+    m_pMainMenu = new CMainMenu(this, m_flow);
+    m_pMainMenu->Build(m_pPauseControl);
+    connect(m_pMainMenu, &CMainMenu::SaveRequested, this, [this]() { ApplyOrSave(); });
+    connect(m_pMainMenu, &CMainMenu::PreferencesRequested, this, &CMainUI::Preferences);
     CreateMusicLink();
     ConnectMainSignals();
 
     m_pRetryButton->installEventFilter(this);
-    m_pScanList->installEventFilter(this);
+    m_scanView->List()->installEventFilter(this);
     m_pActionStack->installEventFilter(this);
     m_pHomeButton->parentWidget()->installEventFilter(this);
 
     m_pReadyLoadThread = new CReadyLoadThread(this);
-    m_pFolderCleaner = new CWorkFolderCleaner(this);
+    m_files = std::make_unique<CWorkFiles>(this, m_pMusicLink, m_pReport, m_pResultMarks, m_pDuplicate);
     m_pAnalyzeThread = new CAnalyzeThread(this, m_pReport, m_pDuplicate, m_pMusicLink);
     m_pApplyThread = new CApplyThread(this, m_pReport, m_pDuplicate);
     connect(m_pReadyLoadThread, &CReadyLoadThread::ReadyToLoadingOK, this,
@@ -140,15 +119,15 @@ CMainUI::CMainUI(QWidget* parent) : CFramelessWindow(parent)
     connect(m_pApplyThread, &CApplyThread::SendApplyOK, this,
             [this](unsigned generation)
             {
-                if (generation == m_uRunGeneration.load())
+                if (generation == m_shared.Generation())
                     UpdataApplyOK();
             });
 
     updateGeometry();
     ClearScanList();
-    EmptyWorkFolders();
+    m_files->EmptyFolders();
     // A database an earlier session set aside at its close and had no time to delete.
-    m_pFolderCleaner->DiscardLeftovers(WorkDatabaseFiles());
+    m_files->Cleaner()->DiscardLeftovers(CWorkFiles::WorkDatabaseFiles());
     // Bug reports an earlier close stopped are said once the window is up.
     QTimer::singleShot(0, this, [this] { CBugReportSender::TellKeptReports(this); });
     WriteUILog(QStringLiteral("Complete CMainUI::CMainUI! AppName:%1").arg(g_strAppName));
@@ -169,8 +148,8 @@ CMainUI::~CMainUI()
     delete m_pReadyLoadThread;
     m_pReadyLoadThread = nullptr;
     ClearScanList();
-    if (m_pHeaderMovie)
-        m_pHeaderMovie->stop();
+    if (m_header->Picture())
+        m_header->StopMovie(false);
     // A run's end marks wait on the report page's writes: written before the page goes.
     if (m_pResultMarks)
         m_pResultMarks->WaitWritten();
@@ -194,79 +173,6 @@ CMainUI::~CMainUI()
         KestrineRelease(m_iMediaHandle);
         m_iMediaHandle = 0;
     }
-}
-
-namespace
-{
-// The action stack is as wide as the button it shows: a wide text in another page must not take
-// the header's room from the score and its sentences.
-void FitStackToShownButton(QStackedWidget* stack)
-{
-    if (QWidget* shown = stack->currentWidget())
-        stack->setFixedWidth(shown->minimumWidth());
-}
-} // namespace
-
-QPushButton* CMainUI::MakeActionButton(const QString& text, const QString& objectName, const QString& picture,
-                                       const QString& colour, double width)
-{
-    auto* button = new QPushButton(text, m_pActionStack);
-    button->setObjectName(objectName);
-    // Tab reaches it, and Return or Space presses it: the window's road goes from the keyboard.
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoDefault(true);
-    button->setProperty("actionPicture", picture);
-    button->setProperty("actionColour", colour);
-    button->setProperty("actionWidth", width);
-    FitActionText(button);
-    return button;
-}
-
-void CMainUI::FitActionText(QPushButton* button)
-{
-    // Every action button's text in the same font: a longer text widens its button (the
-    // picture stretches between its icon and its round end) rather than shrinking.
-    const double width = button->property("actionWidth").toDouble();
-    QFont font = button->font();
-    font.setBold(true);
-    font.setPixelSize(ScaledInt(kActionFontPx));
-    const int text = QFontMetrics(font).horizontalAdvance(button->text());
-    const double needed = kActionIconRoom + kActionEndRoom + (text + 1) / g_dScale;
-    // The back arrow points the reading way: to the right in a right-to-left window.
-    QString picture = button->property("actionPicture").toString();
-    if (picture == QLatin1String("return") && button->window()->isRightToLeft())
-        picture += QLatin1String("_rtl");
-    const QString style =
-        ActionButtonStyle(button->objectName(), picture, button->property("actionColour").toString(),
-                          std::max(width, std::ceil(needed))) +
-        FocusOutlineStyle(button->objectName());
-    if (button->styleSheet() == style)
-        return;
-    button->setStyleSheet(style);
-    if (auto* stack = qobject_cast<QStackedWidget*>(button->parentWidget()))
-        FitStackToShownButton(stack);
-}
-
-QString CMainUI::ActionButtonStyle(const QString& objectName, const QString& picture, const QString& colour,
-                                   double width)
-{
-    // The picture's icon (at its left) and its round right end are borders of the image: they
-    // keep their size and the middle stretches. The text is centred between them, clear of both.
-    static const char* const pattern =
-        "QPushButton#%1{border:0; color:%3; font: bold %4px; min-width:%5; max-width:%5; min-height:%6;"
-        " max-height:%6; padding:0; border-width:0 %8px 0 %7px;"
-        " border-image: url(:/res/res/win/button/%2.png) 0 %10 0 %9 stretch stretch;}"
-        "QPushButton#%1:hover{border-image: url(:/res/res/win/button/%2_on.png) 0 %10 0 %9 stretch stretch;}"
-        "QPushButton#%1:pressed{border-image: url(:/res/res/win/button/%2_down.png) 0 %10 0 %9 stretch "
-        "stretch;}"
-        "QPushButton#%1:disabled{border-image: url(:/res/res/win/button/%2_disable.png) 0 %10 0 %9 stretch "
-        "stretch;}";
-    return QString::fromLatin1(pattern)
-        .arg(objectName, picture, colour, Number(ScaledValue(kActionFontPx)),
-             Number(ScaledValue(width - kActionIconRoom - kActionEndRoom)), Number(ScaledValue(43)),
-             Number(ScaledValue(kActionIconRoom)), Number(ScaledValue(kActionEndRoom)))
-        .arg(kActionIconRoom)
-        .arg(kActionEndRoom);
 }
 
 void CMainUI::BuildMainWidgets()
@@ -307,7 +213,7 @@ void CMainUI::BuildMainWidgets()
     m_pContentStack->setFocusPolicy(Qt::NoFocus);
     m_pContentStack->setContentsMargins(0, 0, 0, 0);
 
-    QWidget* scanView = BuildScanView();
+    QWidget* scanView = m_scanView->Build(this);
 
     m_pReport = new CAnalyReport(m_iMediaHandle, this);
     m_pReport->setFocusPolicy(Qt::ClickFocus);
@@ -338,15 +244,7 @@ void CMainUI::BuildMainWidgets()
 // that offers Apply and Save.
 void CMainUI::BuildHeaderTexts(QWidget* scanning)
 {
-    m_pHeaderPicture = new QWidget(scanning);
-    m_pHeaderPicture->setObjectName(QStringLiteral("label_back"));
-    SetHeaderPicture(QStringLiteral("scanned_bg"));
-    auto* pictureLayout = new QStackedLayout(m_pHeaderPicture);
-    pictureLayout->setContentsMargins(0, 0, 0, 0);
-    m_pHeaderLabel = new QLabel(m_pHeaderPicture);
-    m_pHeaderLabel->setAlignment(Qt::AlignCenter);
-    pictureLayout->addWidget(m_pHeaderLabel);
-    m_pHeaderMovie = new QMovie(scanning);
+    m_header->BuildPicture(scanning);
 
     m_pScoreName = new QLabel(tr("Music List Score: "), scanning);
     m_pScoreName->setObjectName(QStringLiteral("MainUIScoreName"));
@@ -392,25 +290,7 @@ void CMainUI::BuildHeaderTexts(QWidget* scanning)
 // The scanning header's progress bar and the hint line that takes its place.
 void CMainUI::BuildHeaderProgress(QWidget* scanning)
 {
-    m_pProgress = new QProgressBar(scanning);
-    m_pProgress->setObjectName(QStringLiteral("main_progress"));
-    m_pProgress->setMinimumWidth(ScaledInt(300));
-    m_pProgress->setRange(0, 10000);
-    m_pProgress->setValue(0);
-    m_pProgress->setTextVisible(false);
-    m_pProgress->setStyleSheet(ProgressStyle());
-    // QProgressBar::setValue repaints at once; the per-track reports of a load or an analysis
-    // arrive by the thousand, so they are shown at most once a frame.
-    m_pProgressTimer = new QTimer(this);
-    m_pProgressTimer->setSingleShot(true);
-    m_pProgressTimer->setInterval(kProgressFrameMs);
-    connect(m_pProgressTimer, &QTimer::timeout, this,
-            [this]()
-            {
-                if (m_iPendingProgress >= 0)
-                    m_pProgress->setValue(m_iPendingProgress);
-                m_iPendingProgress = -1;
-            });
+    m_header->BuildProgress(scanning, this);
 
     m_pHintLine = new CShadeLabel(m_pStatusBar);
     m_pHintLine->setObjectName(QStringLiteral("MainUIScroll"));
@@ -422,7 +302,7 @@ void CMainUI::BuildHeaderProgress(QWidget* scanning)
 
     m_pHeaderStack = new QStackedWidget(scanning);
     m_pHeaderStack->setContentsMargins(0, 0, 0, 0);
-    m_pHeaderStack->addWidget(m_pProgress);
+    m_pHeaderStack->addWidget(m_header->ProgressBar());
     m_pHeaderStack->addWidget(m_pHintLine);
     m_pHeaderStack->setCurrentIndex(HeaderProgress);
 }
@@ -433,27 +313,32 @@ void CMainUI::BuildActionButtons(QWidget* scanning)
     m_pActionStack = new QStackedWidget(scanning);
     m_pActionStack->setFixedSize(ScaledInt(132), ScaledInt(43));
     m_pActionStack->setFocusPolicy(Qt::NoFocus);
-    m_pPauseControl =
-        new CPauseControl(MakeActionButton(tr("   Pause"), QStringLiteral("main_cancelbut"),
-                                           QStringLiteral("pause"), QStringLiteral("#3d90c5"), 132),
-                          this);
-    m_pFixAllButton = MakeActionButton(tr("   Fix All"), QStringLiteral("main_fixallbut"),
-                                       QStringLiteral("fixallbut"), QStringLiteral("#954804"), 132);
-    m_pApplyButton = MakeActionButton(tr("Apply"), QStringLiteral("main_applybut"), QStringLiteral("apply"),
-                                      QStringLiteral("#954804"), 132);
-    m_pReturnButton = MakeActionButton(tr("  Try Again"), QStringLiteral("main_selectbut"),
-                                       QStringLiteral("return"), QStringLiteral("#954804"), 132);
-    m_pScanButton = MakeActionButton(tr("   Scan"), QStringLiteral("main_scanbut"), QStringLiteral("scan"),
-                                     QStringLiteral("#3d90c5"), 132);
-    m_pRemoveButton = MakeActionButton(tr("   Remove"), QStringLiteral("main_removebut"),
-                                       QStringLiteral("remove"), QStringLiteral("#954804"), 132);
+    m_pPauseControl = new CPauseControl(
+        CActionButtonLook::MakeButton(m_pActionStack, tr("   Pause"), QStringLiteral("main_cancelbut"),
+                                      QStringLiteral("pause"), QStringLiteral("#3d90c5"), 132),
+        this);
+    m_pFixAllButton =
+        CActionButtonLook::MakeButton(m_pActionStack, tr("   Fix All"), QStringLiteral("main_fixallbut"),
+                                      QStringLiteral("fixallbut"), QStringLiteral("#954804"), 132);
+    m_pApplyButton =
+        CActionButtonLook::MakeButton(m_pActionStack, tr("Apply"), QStringLiteral("main_applybut"),
+                                      QStringLiteral("apply"), QStringLiteral("#954804"), 132);
+    m_pReturnButton =
+        CActionButtonLook::MakeButton(m_pActionStack, tr("  Try Again"), QStringLiteral("main_selectbut"),
+                                      QStringLiteral("return"), QStringLiteral("#954804"), 132);
+    m_pScanButton =
+        CActionButtonLook::MakeButton(m_pActionStack, tr("   Scan"), QStringLiteral("main_scanbut"),
+                                      QStringLiteral("scan"), QStringLiteral("#3d90c5"), 132);
+    m_pRemoveButton =
+        CActionButtonLook::MakeButton(m_pActionStack, tr("   Remove"), QStringLiteral("main_removebut"),
+                                      QStringLiteral("remove"), QStringLiteral("#954804"), 132);
     for (QPushButton* button : {m_pPauseControl->Button(), m_pFixAllButton, m_pApplyButton, m_pReturnButton,
                                 m_pScanButton, m_pRemoveButton})
         m_pActionStack->addWidget(button);
     m_pActionStack->setCurrentIndex(ActionPause);
-    FitStackToShownButton(m_pActionStack);
+    CActionButtonLook::FitStack(m_pActionStack);
     connect(m_pActionStack, &QStackedWidget::currentChanged, this,
-            [this] { FitStackToShownButton(m_pActionStack); });
+            [this] { CActionButtonLook::FitStack(m_pActionStack); });
     // The button pictures carry their icon at the left and are never mirrored: the texts keep
     // their room beside it in both directions.
     m_pActionStack->setLayoutDirection(Qt::LeftToRight);
@@ -469,7 +354,7 @@ void CMainUI::BuildActionButtons(QWidget* scanning)
     m_pHomeButton->setProperty("actionPicture", QStringLiteral("home"));
     m_pHomeButton->setProperty("actionColour", QStringLiteral("#3d90c5"));
     m_pHomeButton->setProperty("actionWidth", 112.0);
-    FitActionText(m_pHomeButton);
+    CActionButtonLook::FitText(m_pHomeButton);
 }
 
 void CMainUI::LayOutScanningHeader(QWidget* scanning)
@@ -498,7 +383,7 @@ void CMainUI::LayOutScanningHeader(QWidget* scanning)
     auto* scanningLayout = new QHBoxLayout(scanning);
     scanningLayout->setContentsMargins(0, 0, 0, 0);
     scanningLayout->addSpacing(10);
-    scanningLayout->addWidget(m_pHeaderPicture);
+    scanningLayout->addWidget(m_header->Picture());
     scanningLayout->addSpacing(10);
     scanningLayout->addWidget(m_pScoreBlock);
     scanningLayout->addSpacing(10);
@@ -533,83 +418,6 @@ void CMainUI::BuildWelcomeHeader()
 }
 
 // The scan view: the list of the tracks being loaded and its own scroll bar.
-QWidget* CMainUI::BuildScanView()
-{
-    auto* scanView = new QWidget(this);
-    scanView->setContentsMargins(0, 0, 0, 0);
-    m_pScanList = new CTreeWidget(scanView);
-    m_pScanList->setFrameShape(QFrame::NoFrame);
-    m_pScanList->setContentsMargins(0, 0, 0, 0);
-    m_pScanList->setAutoScroll(false);
-    m_pScanList->setAlternatingRowColors(true);
-    m_pScanList->setColumnCount(3);
-    m_pScanList->header()->setSectionsMovable(false);
-    m_pScanList->header()->hide();
-    m_pScanList->setColumnWidth(0, ScaledInt(60));
-    // Wide enough for its one text in the current font, so it is never cut.
-    m_pScanList->setColumnWidth(
-        1, std::max(ScaledInt(80),
-                    m_pScanList->fontMetrics().horizontalAdvance(tr("Library Music")) + ScaledInt(12)));
-    m_pScanList->setColumnWidth(2, ScaledInt(520));
-    m_pScanList->setFocusPolicy(Qt::NoFocus);
-    m_pScanList->setTextElideMode(Qt::ElideMiddle);
-    // Paths read left to right in either window direction.
-    m_pScanList->setItemDelegate(new COwnDirectionDelegate(m_pScanList));
-    m_pScanList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScanList->setRootIsDecorated(false);
-    m_pScanList->setUniformRowHeights(true);
-    // The state icon of each song grows with the scale, as the report's icons do.
-    m_pScanList->setIconSize(QSize(ScaledInt(16), ScaledInt(16)));
-    m_pScanScroll = new QScrollBar(Qt::Vertical, scanView);
-    m_pScanScroll->setContentsMargins(0, 0, 0, 0);
-    m_pScanScroll->setFixedWidth(ScaledInt(15));
-    m_pScanScroll->setPageStep(1);
-    m_pScanScroll->setRange(0, 0);
-    m_pScanScroll->hide();
-    auto* scanLayout = new QHBoxLayout(scanView);
-    scanLayout->setContentsMargins(0, 0, 0, 0);
-    scanLayout->setSpacing(0);
-    scanLayout->addWidget(m_pScanList);
-    scanLayout->addWidget(m_pScanScroll);
-    return scanView;
-}
-
-void CMainUI::BuildMenus()
-{
-    m_pMenuBar = new QMenuBar(this);
-    m_pMenu = new QMenu(QStringLiteral(" "), m_pMenuBar);
-    const auto add = [this](const QString& text, void (CMainUI::*slot)(), bool enabled)
-    {
-        auto* action = new QAction(text, this);
-        action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, slot);
-        m_pMenu->addAction(action);
-        return action;
-    };
-    m_pPauseControl->AddMenuEntries(m_pMenu);
-    m_pActionSave = new QAction(tr("Save Project", "menu entry"), this);
-    m_pActionSave->setEnabled(false);
-    // The keyboard's way to Save Project, the menu closed or open.
-    m_pActionSave->setShortcut(QKeySequence::Save);
-    addAction(m_pActionSave);
-    connect(m_pActionSave, &QAction::triggered, this, [this]() { ApplyOrSave(); });
-    m_pMenu->addAction(m_pActionSave);
-    m_pMenu->addSeparator();
-    m_pActionHomepage = add(tr("Homepage"), &CMainUI::Home, true);
-    m_pActionHelp = add(tr("Help"), &CMainUI::Help, true);
-    m_pActionSupport = add(tr("Support"), &CMainUI::Support, true);
-    m_pActionEula = add(tr("EULA"), &CMainUI::Eula, true);
-    m_pMenu->addSeparator();
-    m_pActionBugReport = add(tr("Bug Report"), &CMainUI::BugReport, true);
-    m_pActionUpdate = add(tr("Check for updates"), &CMainUI::UpdataSoft, true);
-    m_pActionAbout = add(tr("About"), &CMainUI::About, true);
-    m_pActionAbout->setMenuRole(QAction::AboutRole);
-    m_pActionPreferences = add(tr("Preferences"), &CMainUI::Preferences, true);
-    m_pActionPreferences->setMenuRole(QAction::PreferencesRole);
-    m_pMenuBar->addMenu(m_pMenu);
-    SetMenuBar(m_pMenuBar);
-}
-
 void CMainUI::CreateMusicLink()
 {
     m_pMusicLink = new CMusicLink(this, this);
@@ -660,7 +468,8 @@ void CMainUI::ConnectMainSignals()
     connect(m_pFixAllButton, &QPushButton::clicked, this, &CMainUI::Fixall);
     connect(m_pApplyButton, &QPushButton::clicked, this, &CMainUI::ApplyiTunes);
     connect(m_pReturnButton, &QPushButton::clicked, this, &CMainUI::LoadXMLPath);
-    connect(m_pScanScroll, &QScrollBar::valueChanged, this, &CMainUI::LoadWidgetScrollChanged);
+    connect(m_scanView->ScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int first) { m_scanView->ShowFrom(first); });
     connect(m_pRetryButton, &QPushButton::clicked, this, &CMainUI::ButControl);
     connect(m_pScanButton, &QPushButton::clicked, m_pDuplicateControl, &CDuplicateControl::ScanDuplicate);
     connect(m_pRemoveButton, &QPushButton::clicked, m_pDuplicateControl, &CDuplicateControl::RemoveDuplicate);
@@ -684,21 +493,31 @@ EWorkMode CMainUI::GetWorkMode() const
 void CMainUI::GetWorkState(int* stage, int* runState) const
 {
     if (stage)
-        *stage = static_cast<int>(m_eStage);
+        *stage = static_cast<int>(m_flow.Stage());
     if (runState)
-        *runState = static_cast<int>(m_eRunState);
+        *runState = static_cast<int>(m_flow.RunState());
+}
+
+QScrollBar* CMainUI::ScanScrollBar() const
+{
+    return m_scanView->ScrollBar();
+}
+
+CWorkFolderCleaner* CMainUI::WorkFolderCleaner() const
+{
+    return m_files->Cleaner();
 }
 
 bool CMainUI::IsBusy() const
 {
     return m_pReadyLoadThread->isRunning() || m_pAnalyzeThread->isRunning() || m_pApplyThread->isRunning() ||
-           m_eRunState == EWindowRunState::Running || m_eRunState == EWindowRunState::Paused;
+           m_flow.IsRunning() || m_flow.IsPaused();
 }
 
 void CMainUI::ShowDuplicateStart()
 {
-    StopHeaderMovie(true);
-    SetHeaderPicture(QStringLiteral("duplicate"));
+    m_header->StopMovie(true);
+    m_header->SetPicture(QStringLiteral("duplicate"));
     m_pHeaderStack->setCurrentIndex(HeaderHint);
     m_pContentStack->setCurrentIndex(PageDuplicate);
     m_pActionStack->setCurrentIndex(ActionScan);
@@ -716,17 +535,17 @@ void CMainUI::ScanForDuplicates(const QStringList& paths)
     LoadStartParam(paths, g_strDBPath, RunModeDuplicateFiles);
 }
 
-void CMainUI::EnterRemoval()
+bool CMainUI::EnterRemoval()
 {
+    if (!m_flow.BeginRemoval())
+        return false;
     m_pRetryButton->hide();
-    m_eStage = EWorkStage::Applying;
-    m_eRunState = EWindowRunState::Running;
     m_pBusyBanner->ShowLoading(true);
     m_pPauseControl->SetActions(true, false);
     m_pPauseControl->SetLook(true);
     m_pActionStack->setCurrentIndex(ActionPause);
     m_pHeaderStack->setCurrentIndex(HeaderHint);
-    m_flow.BeginRemoval();
+    return true;
 }
 
 bool CMainUI::ApplyThreadRunning() const
@@ -756,22 +575,12 @@ bool CMainUI::ShowsRemoveAction() const
 
 int CMainUI::ScannedSongs() const
 {
-    return m_strFixText2.toInt();
+    return m_words.Count().toInt();
 }
 
 int CMainUI::DuplicatesFound() const
 {
-    return m_iFixCode;
-}
-
-void CMainUI::EmptyWorkFolders()
-{
-    CAppSettings* settings = GetAppSettings();
-    if (!settings || !m_pFolderCleaner)
-        return;
-    // Thousands of pictures after a large fix: the folders are set aside at once and deleted
-    // on the cleaner's thread.
-    m_pFolderCleaner->Empty({settings->GetPictureFolder(), settings->GetMusicFolder()});
+    return m_words.Code();
 }
 
 bool CMainUI::eventFilter(QObject* watched, QEvent* event)
@@ -783,13 +592,12 @@ bool CMainUI::eventFilter(QObject* watched, QEvent* event)
     {
         for (QPushButton* button : {m_pPauseControl->Button(), m_pFixAllButton, m_pApplyButton,
                                     m_pReturnButton, m_pScanButton, m_pRemoveButton, m_pHomeButton})
-            FitActionText(button);
+            CActionButtonLook::FitText(button);
     }
-    if (watched == m_pScanList && event->type() == QEvent::Wheel)
+    if (watched == m_scanView->List() && event->type() == QEvent::Wheel)
     {
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        const int step = wheel->angleDelta().y() <= 0 ? 1 : -1;
-        m_pScanScroll->setValue(m_pScanScroll->value() + step);
+        m_scanView->Step(wheel->angleDelta().y() <= 0 ? 1 : -1);
         return true;
     }
     return CFramelessWindow::eventFilter(watched, event);
@@ -806,48 +614,8 @@ void CMainUI::resizeEvent(QResizeEvent* event)
 
     // The tool bar and the top area already take the window's width from the layout; fixing
     // their widths here as well would keep the window from ever getting narrower.
-    if (s_resizeCount != 0 && m_pScanList && m_pScanList->isVisible())
-    {
-        const int count = m_pScanList->topLevelItemCount();
-        int& stored = ScanRowsShown();
-        const int old = stored;
-        const int rowHeight = ScaledInt(25);
-        const int height = m_pScanList->viewport()->height();
-        const int fit = height / rowHeight + (height % rowHeight ? 1 : 0);
-        stored = fit;
-        // Only a full screen of rows grows or shrinks with the window.
-        if (count > 0 && count == old && fit != count)
-        {
-            m_pScanList->setUpdatesEnabled(false);
-            if (fit > count)
-            {
-                int first = m_pScanScroll->value();
-                const int entries = static_cast<int>(g_scanTextList.size());
-                if (2 * (first + fit) + 1 >= entries)
-                {
-                    first = std::max(0, first - (fit - count));
-                    m_pScanScroll->setValue(first);
-                }
-                for (int i = count; i < fit; ++i)
-                {
-                    auto* item = new QTreeWidgetItem(m_pScanList);
-                    if (g_iconComplete)
-                        item->setIcon(0, *g_iconComplete);
-                    item->setSizeHint(0, QSize(ScaledInt(60), rowHeight));
-                }
-                LoadWidgetScrollChanged(first);
-                m_pScanScroll->setMaximum(std::max(0, m_pScanScroll->maximum() - (fit - count)));
-            }
-            else
-            {
-                for (int i = count - 1; i >= fit; --i)
-                    delete m_pScanList->takeTopLevelItem(i);
-                m_pScanScroll->setMaximum(m_pScanScroll->maximum() + (count - fit));
-            }
-            m_pScanScroll->setVisible(m_pScanScroll->maximum() > 0);
-            m_pScanList->setUpdatesEnabled(true);
-        }
-    }
+    if (s_resizeCount != 0)
+        m_scanView->FollowResize();
     ++s_resizeCount;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "BugMailContent.h"
 #include "CFramelessWindow.h"
+#include "FixRunWords.h"
 #include "IDuplicateRoadHost.h"
 #include "IMusicLinkHost.h"
 #include "MusicFlags.h"
 #include "MusicManageTypes.h"
+#include "RunShared.h"
+#include "ScanView.h"
 #include "WindowFlow.h"
 #include "WindowStates.h"
 
@@ -18,47 +20,35 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CAnalyReport;
 class CAnalyWidget;
 class CAnalyzeThread;
-class CBugReportSender;
 class CApplyThread;
 class CDuplicate;
 class CDuplicateControl;
+class CMainMenu;
 class CMusicLink;
 class CPauseControl;
 class CReadyLoadThread;
+class CRunControl;
+class CRunHeader;
 class CResultMarks;
 class CRichLabel;
 class CShadeLabel;
 class CStartUI;
 class CStatusBar;
 class CTextButton;
-class CUpdateCheck;
+class CWorkFiles;
 class CWorkFolderCleaner;
-class QAction;
 class QHBoxLayout;
 class QLabel;
-class QMenu;
-class QMenuBar;
-class QMovie;
-class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QStackedWidget;
-class QTimer;
 class QToolBar;
 struct LinkTrackReport;
-
-// The scan view's list: a plain tree whose rows are filled by the window a screenful at a time.
-class CTreeWidget : public QTreeWidget
-{
-    Q_OBJECT
-
-public:
-    using QTreeWidget::QTreeWidget;
-};
 
 // The program's one main window: the tool-bar area with its scanning and welcome headers, the
 // row of action buttons, and four content pages (scan view, report page, start page, duplicate
@@ -107,28 +97,30 @@ public:
 
     // IMusicLinkHost (any thread).
     EWorkMode GetWorkMode() const override;
-    int GetDedupeTotal() const override { return m_iDedupeTotal.load(); }
-    void SetDedupeTotal(int total) override { m_iDedupeTotal = total; }
+    int GetDedupeTotal() const override { return m_shared.DedupeTotal(); }
+    void SetDedupeTotal(int total) override { m_shared.SetDedupeTotal(total); }
     void RestartAnalyzeThread() override;
 
     // Owner accessors of the worker threads (any thread; plain values behind atomics).
-    double GetScore() const { return m_dScore.load(); }
-    void SetScore(double score) { m_dScore = score; }
-    void SetScoreStep(double step) { m_dScoreStep = step; }
-    double GetScoreStep() const { return m_dScoreStep.load(); }
-    int GetResultType() const { return m_iResultType.load(); }
+    double GetScore() const { return m_shared.Score(); }
+    void SetScore(double score) { m_shared.SetScore(score); }
+    void SetScoreStep(double step) { m_shared.SetScoreStep(step); }
+    double GetScoreStep() const { return m_shared.ScoreStep(); }
+    int GetResultType() const { return m_shared.ResultType(); }
     // Until every result mark handed over so far is in the working database (any thread but the
     // GUI's: the apply waits for its stage before its first write).
     void WaitResultMarks() const;
-    bool IsStopRequested() const { return m_bStopRequest.load(); }
+    bool IsStopRequested() const { return m_shared.IsStopRequested(); }
     // The generation of the current run; bumped by every start request, Home and closing.
-    unsigned RunGeneration() const { return m_uRunGeneration.load(); }
+    unsigned RunGeneration() const { return m_shared.Generation(); }
 
     // Fills the window's work stage and run state (the report page ignores column clicks while
     // they are 3 and 1).
     void GetWorkState(int* stage, int* runState) const;
-    int Stage() const { return static_cast<int>(m_eStage); }
-    EWindowRunState RunState() const { return m_eRunState; }
+    int Stage() const { return static_cast<int>(m_flow.Stage()); }
+    EWindowRunState RunState() const { return m_flow.RunState(); }
+    // Where the window stands, and how many of the transitions asked of it were refused.
+    const CWindowFlow& Flow() const { return m_flow; }
     EMusicRunMode RunMode() const { return m_eRunMode; }
 
     // Runs on the ready-load thread: prepares the load of the last start request. true also when
@@ -148,19 +140,6 @@ public:
     // The empty-result screen's message for the current run mode.
     QString EmptyResultMessage() const;
     void ClearScanList();
-    void EmptyWorkFolders();
-    // closing false (Save Project): saves the working database into the current project file when
-    // there is one; false when the copy failed, the old project file and the working database
-    // then stay as they were. closing true (closing the window, going home): writes no project,
-    // and marks the working database for deletion unless unapplied fixes are left that the user
-    // did not give up.
-    bool SaveProjectFile(bool closing);
-    void DeleteDBFiles();
-    // The working database's files, with the older z database's.
-    static QStringList WorkDatabaseFiles();
-    static QString ZDatabasePath();
-    bool IsUpdateDue();
-    QString ProjectPath() const { return m_strProjectPath; }
     bool DeleteDatabaseAtClose() const { return m_flow.DeleteDatabaseAtClose(); }
 
     CMusicLink* MusicLink() const { return m_pMusicLink; }
@@ -171,7 +150,7 @@ public:
     CAnalyzeThread* AnalyzeThread() const { return m_pAnalyzeThread; }
     CApplyThread* ApplyThread() const { return m_pApplyThread; }
     CReadyLoadThread* ReadyLoadThread() const { return m_pReadyLoadThread; }
-    CWorkFolderCleaner* WorkFolderCleaner() const { return m_pFolderCleaner; }
+    CWorkFolderCleaner* WorkFolderCleaner() const;
     // True while a load, an analysis, a fix or an apply is on its way (not at home, not idle).
     bool IsBusy() const;
 
@@ -180,28 +159,18 @@ public:
     QStackedWidget* TopStack() const { return m_pTopStack; }
     QStackedWidget* HeaderStack() const { return m_pHeaderStack; }
     QStackedWidget* ActionStack() const { return m_pActionStack; }
-    CTreeWidget* ScanList() const { return m_pScanList; }
-    QScrollBar* ScanScrollBar() const { return m_pScanScroll; }
+    CTreeWidget* ScanList() const { return m_scanView->List(); }
+    QScrollBar* ScanScrollBar() const;
     QString ScoreText() const;
     QString MessageText() const;
-    // The first `named` of these names, each in its own direction, between separators, and how
-    // many more there are.
-    static QString FewNames(const QStringList& names, int named = 5,
-                            const QString& separator = QStringLiteral(", "));
-    // The image-button look of the action buttons and Home (width unscaled; scaled here).
-    static QString ActionButtonStyle(const QString& objectName, const QString& picture, const QString& colour,
-                                     double width);
-    // The button as wide as its designed width, or wider when its text needs it, so the text
-    // keeps the common font and its margins to the icon and the picture's end. The picture and
-    // colour are the button's properties "actionPicture" and "actionColour".
-    static void FitActionText(QPushButton* button);
+
+    // The menu: its entries, the web pages, About, the bug report and the update check.
+    CMainMenu* MainMenu() const { return m_pMainMenu; }
 
 signals:
     void ScaningPath(const QString& path);
-    void SigCallBackInfo(int, int, const QString&);
 
 public slots:
-    void SlotCallBackInfo(int, int, const QString&) {}
 
     // Start requests and the load (the start page, the duplicate view and Scan).
     void LoadStartParam(const QStringList& paths, const QString& path, EMusicRunMode mode);
@@ -212,9 +181,6 @@ public slots:
     void UpdataReport();
     void AcceptDowldInfo(void* track, int absence, int valueB, int infoFixState);
     void AcceptRepairInfo(void* track, int value, int a, int b, int c);
-    void LoadWidgetScrollChanged(int first);
-    void GetCompetence(QTreeWidgetItem*, int) {}
-    void AnalyzeByPersistent() {}
     void ShowProcessingFailed();
     void HideProcessing();
 
@@ -240,20 +206,7 @@ public slots:
 
     // Menu.
     void Preferences();
-    void About();
-    void Home();
-    void Support();
-    void Help();
     void Translate();
-    void Eula();
-    void BugReport();
-    void UpdataSoft();
-    void UpdataView();
-    // The update check's outcome for a result code (1 newer, 2 newest, -1 no connection,
-    // -5 no product record, others unknown), from the last check's information.
-    void UpdateInfo(int code);
-    // The bug report's mail result: on success the archive goes; on failure the user may mail it.
-    void updateSendResultFun(bool sent, const QString& archivePath, void* context);
     void loadLanguage();
 
 protected:
@@ -266,7 +219,7 @@ private:
     void ShowDuplicateStart() override;
     void SetMessageText(const QString& text) override;
     void ScanForDuplicates(const QStringList& paths) override;
-    void EnterRemoval() override;
+    bool EnterRemoval() override;
     bool ApplyThreadRunning() const override;
     void StartApplyThread() override;
     bool RemoveEnabled() const override;
@@ -282,33 +235,18 @@ private:
     void BuildActionButtons(QWidget* scanning);
     void LayOutScanningHeader(QWidget* scanning);
     void BuildWelcomeHeader();
-    QWidget* BuildScanView();
-    void BuildMenus();
     void CreateMusicLink();
     void ConnectMainSignals();
-    QPushButton* MakeActionButton(const QString& text, const QString& objectName, const QString& picture,
-                                  const QString& colour, double width);
-    // An action picture's parts, in its own pixels: the icon's room at the left (the icon and
-    // 6 px beyond it) and the round end at the right; and the action texts' font size.
-    static constexpr int kActionIconRoom = 44;
-    static constexpr int kActionEndRoom = 12;
-    static constexpr int kActionFontPx = 14;
     // Apply's work; false when nothing started (an apply already runs, or the replace question
     // was closed without an answer).
     // continued: the apply a run that ended unexpectedly left goes on; its Replace question was
     // answered before.
     bool StartApply(bool continued = false);
-    // What the last apply could not do, one sentence for each kind of failure; empty when all
-    // was done.
-    QStringList ApplyFailureSentences() const;
     // The closing and Home questions' Apply: starts one, or lets the apply under way (paused or
     // not) go on to its end. False when nothing will apply.
     bool ApplyBeforeLeaving();
     // Home's Yes during a fix run: the run ends where it stands and the page reads as after it.
     void EndFixRunHere();
-    QString ApplyFailureText() const;
-    QStringList FixEndHints() const;
-    bool FixPassFailed() const;
     // The end of a fix pass in the header: its hints, and the done picture or the warning one.
     void ShowFixEndHeader();
     void ShowFixEndPicture();
@@ -320,17 +258,6 @@ private:
     void ShowAllApplied();
     // The shown result changed after it was applied or saved.
     void ResultChanged();
-    // The warning picture in the header, in place of the done picture or a movie.
-    void ShowFailurePicture();
-    void SetHeaderPicture(const QString& picture);
-    void StartHeaderMovie(const QString& file);
-    void StopHeaderMovie(bool remove);
-    void ShowStillPicture(const QString& file);
-    // A per-track progress report: shown with the next frame (see m_pProgressTimer).
-    void SetProgress(int value);
-    // The bar at once, dropping a report not shown yet.
-    void SetProgressNow(int value);
-    int ShownProgress() const;
     void SetHintTexts(const QStringList& texts);
     void ShowScore();
     // The score stands beside a result only: before a scan and while one runs it has no value
@@ -347,18 +274,16 @@ private:
     // woken first, so the waits end promptly. Safe to call more than once.
     void StopAllWork();
     void ResetToStart();
-    // The scan view's stored row count (the rows one screenful shows), shared with the load.
-    static int& ScanRowsShown();
 
     int m_iMediaHandle = 0;
-    std::atomic<int> m_iDedupeTotal{0};
 
+    // The header's picture and progress bar.
+    std::unique_ptr<CRunHeader> m_header;
+    // The scan view's list of the tracks a load lists.
+    std::unique_ptr<CScanView> m_scanView;
     QToolBar* m_pToolBar = nullptr;
     QStackedWidget* m_pTopStack = nullptr;
     QWidget* m_pWelcomeHeader = nullptr;
-    QWidget* m_pHeaderPicture = nullptr;
-    QLabel* m_pHeaderLabel = nullptr;
-    QMovie* m_pHeaderMovie = nullptr;
     QWidget* m_pScoreBlock = nullptr;
     QLabel* m_pScoreName = nullptr;
     QLabel* m_pScoreLabel = nullptr;
@@ -368,10 +293,6 @@ private:
     CRichLabel* m_pApplyOrSave = nullptr;
     QHBoxLayout* m_pMessageRow = nullptr;
     CShadeLabel* m_pHintLine = nullptr;
-    QProgressBar* m_pProgress = nullptr;
-    QTimer* m_pProgressTimer = nullptr;
-    int m_iPendingProgress = -1;
-    static constexpr int kProgressFrameMs = 30;
     QStackedWidget* m_pHeaderStack = nullptr;
     QStackedWidget* m_pActionStack = nullptr;
     QPushButton* m_pHomeButton = nullptr;
@@ -380,8 +301,6 @@ private:
     QPushButton* m_pScanButton = nullptr;
     QPushButton* m_pRemoveButton = nullptr;
     QStackedWidget* m_pContentStack = nullptr;
-    CTreeWidget* m_pScanList = nullptr;
-    QScrollBar* m_pScanScroll = nullptr;
     CAnalyWidget* m_pBusyBanner = nullptr;
     CAnalyReport* m_pReport = nullptr;
     CStartUI* m_pStartUI = nullptr;
@@ -395,57 +314,31 @@ private:
 
     // The Pause/Continue button and menu entries; a child of the window.
     CPauseControl* m_pPauseControl = nullptr;
-    EWorkStage m_eStage = EWorkStage::Home;
-    EWindowRunState m_eRunState = EWindowRunState::Idle;
-    // Closing, what follows an apply, the step's opening words and the shown result's facts.
+    // The stage and run state, closing, what follows an apply, the step's opening words and the
+    // shown result's facts.
     CWindowFlow m_flow;
 
-    QMenuBar* m_pMenuBar = nullptr;
-    QMenu* m_pMenu = nullptr;
-    QAction* m_pActionSave = nullptr;
-    QAction* m_pActionHomepage = nullptr;
-    QAction* m_pActionHelp = nullptr;
-    QAction* m_pActionSupport = nullptr;
-    QAction* m_pActionEula = nullptr;
-    QAction* m_pActionBugReport = nullptr;
-    QAction* m_pActionUpdate = nullptr;
-    QAction* m_pActionAbout = nullptr;
-    QAction* m_pActionPreferences = nullptr;
+    // The menu and its commands; a child.
+    CMainMenu* m_pMainMenu = nullptr;
 
     CReadyLoadThread* m_pReadyLoadThread = nullptr;
-    CWorkFolderCleaner* m_pFolderCleaner = nullptr;
+    // The working database and the work folders.
+    std::unique_ptr<CWorkFiles> m_files;
     CAnalyzeThread* m_pAnalyzeThread = nullptr;
     CApplyThread* m_pApplyThread = nullptr;
 
-    std::atomic<double> m_dScore{10000.0};
-    std::atomic<double> m_dScoreStep{0.0};
     int m_iSavedProgress = -1;
-    QString m_strProjectPath;
     QStringList m_pathList;
     EMusicRunMode m_eRunMode = RunModeNone;
-    // The run mode the shown result came from (RunModeNone before one): a track's type, so a
-    // project's rows decide it.
-    std::atomic<int> m_iResultType{RunModeNone};
-    std::atomic<bool> m_bStopRequest{false};
-    std::atomic<unsigned> m_uRunGeneration{0};
+    // The pause and stop of the analysis under way, made as it starts and handed to its thread.
+    std::shared_ptr<CRunControl> m_analysisRun;
+    // What the workers read of the run under way: generation, stop, score, result kind.
+    CRunShared m_shared;
 
-    QString m_strFixText;
-    QString m_strFixText2;
-    int m_iFixCode = 0;
-    int m_iFixValue = 0;
     QString m_strLastPath;
-    QStringList m_applyFailures;
+    // What the fix pass and the apply last said.
+    CFixRunWords m_words;
 
-    // Made on first use: the bug-report sender and the update check (both children).
-    CBugReportSender* m_pBugSender = nullptr;
-    CUpdateCheck* m_pUpdateCheck = nullptr;
-    SmtpAccount m_mailAccount;
     // The stage and the settled mark of the result, kept in the working database.
     CResultMarks* m_pResultMarks = nullptr;
-    // The stage a loaded result had reached (EResultStage), and whether its last fix pass reached
-    // no service; read on the load thread.
-    std::atomic<int> m_iLoadedStage{0};
-    std::atomic<bool> m_bLoadedUnreached{false};
-    // No request of the last fix pass of the shown result reached the recognition service.
-    bool m_bServiceUnreached = false;
 };

@@ -1,4 +1,4 @@
-// Closing the main window, the bug report and the update check: the window's side of each.
+// Closing the main window.
 #include "MainUI.h"
 
 #include "AnalyReport.h"
@@ -7,20 +7,20 @@
 #include "AppGlobals.h"
 #include "AppSettings.h"
 #include "ApplyThread.h"
-#include "BugReportSender.h"
 #include "CMusicLink.h"
 #include "CRichLabel.h"
 #include "CShadeLabel.h"
 #include "CTextButton.h"
 #include "CWarnMessage.h"
 #include "Duplicate.h"
+#include "MainMenu.h"
 #include "MusicObj.h"
 #include "NestedWait.h"
 #include "ReadyLoadThread.h"
 #include "StartUI.h"
 #include "UILog.h"
-#include "UpdateCheck.h"
 #include "UserInputHold.h"
+#include "WorkFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,7 +60,11 @@ void CMainUI::closeEvent(QCloseEvent* event)
         return;
     }
     // From here: the closing question and the editor's save run the event loop too.
-    m_flow.AskClose();
+    if (!m_flow.AskClose())
+    {
+        event->ignore();
+        return;
+    }
     const auto asked = qScopeGuard([this]() { m_flow.AskEnded(); });
     WriteUILog(QStringLiteral("Enter CMainUI::closeEvent!"));
     // What the tag editor holds is a fix like any other: saved first, so the question covers it.
@@ -92,9 +96,12 @@ void CMainUI::closeEvent(QCloseEvent* event)
         ignored = true;
     }
     // Stopping the report page forgets its fixes: what is left is taken now.
-    m_flow.BeginClosing(!ignored && m_pReport->HasUnappliedChanges());
-    if (m_pUpdateCheck)
-        m_pUpdateCheck->Abandon();
+    if (!m_flow.BeginClosing(!ignored && m_pReport->HasUnappliedChanges()))
+    {
+        event->ignore();
+        return;
+    }
+    m_pMainMenu->AbandonUpdateCheck();
 
     // Stop flags under their mutexes, every sleeper woken, then the analysis, apply and load
     // threads waited for, in that order.
@@ -107,60 +114,16 @@ void CMainUI::closeEvent(QCloseEvent* event)
         m_pReport->StopAllWork();
         m_pReport->WaitPullIdle();
         // A report still on its way is stopped, not waited for, and kept for mailing by hand.
-        if (m_pBugSender)
-            m_pBugSender->Abandon();
+        m_pMainMenu->AbandonBugReport();
     }
 
-    EmptyWorkFolders();
-    SaveProjectFile(true);
+    m_files->EmptyFolders();
+    m_files->ForgetProject();
     // Either way the library is closed now: releasing it takes a while on its own thread, which
     // runs while the window goes.
     if (m_flow.DeleteDatabaseAtClose())
-        DeleteDBFiles();
+        m_files->DeleteDatabase();
     else if (m_pMusicLink)
         m_pMusicLink->CloseMusicLibrary();
     event->accept();
-}
-
-void CMainUI::BugReport()
-{
-    if (!m_pBugSender)
-    {
-        m_pBugSender = new CBugReportSender(this);
-        m_mailAccount = DefaultSmtpAccount();
-        connect(m_pBugSender, &CBugReportSender::sendResult, this, &CMainUI::updateSendResultFun);
-    }
-    // Packs beside the dialog, asks, and mails on a thread of its own; the result comes back to
-    // updateSendResultFun.
-    m_pBugSender->Report(this, m_mailAccount, this);
-}
-
-void CMainUI::UpdataSoft()
-{
-    if (!m_pUpdateCheck)
-        m_pUpdateCheck = new CUpdateCheck(this);
-    // Proxy from the settings, the request on a worker thread, then the outcome's dialog.
-    m_pUpdateCheck->Check();
-}
-
-void CMainUI::UpdataView()
-{
-    // The start-up check asks the server too: the outcome shown is always that of a request.
-    UpdataSoft();
-}
-
-void CMainUI::updateSendResultFun(bool sent, const QString& archivePath, void* context)
-{
-    Q_UNUSED(context);
-    // The sender has already scheduled the thread of this result for deletion; a report still
-    // sending keeps its own thread.
-    if (m_flow.IsClosing())
-        return;
-    CBugReportSender::ShowSendResult(this, sent, archivePath);
-}
-
-void CMainUI::UpdateInfo(int code)
-{
-    CUpdateCheck::ShowUpdateInfo(this, code,
-                                 m_pUpdateCheck ? m_pUpdateCheck->LastInfo() : ProductUpdateInfo());
 }

@@ -16,14 +16,17 @@
 #include "CountTexts.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "MainMenu.h"
 #include "ModifyMusicInfo.h"
 #include "OwnDirectionDelegate.h"
 #include "PauseControl.h"
 #include "ReadyLoadThread.h"
 #include "ReportApply.h"
 #include "ResultMarks.h"
+#include "RunHeader.h"
 #include "StyleTemplates.h"
 #include "UILog.h"
+#include "WorkFiles.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -40,12 +43,6 @@
 namespace
 {
 
-int ProgressFloor(const QProgressBar* bar)
-{
-    const int width = bar->width();
-    return width > 0 ? 150000 / width : 0;
-}
-
 } // namespace
 
 // ---- Fix, apply and Home ---------------------------------------------------------------------
@@ -55,17 +52,15 @@ void CMainUI::RunFixAll(bool continued)
     // The run hides the editor: what it holds is saved to its song first, not dropped. First of
     // all, as the save may end a fix of its own and set the page's end look. A refused save (a
     // blank title, the user told) starts no run.
-    if (!m_pReport->CommitEdits())
+    if (!m_pReport->CommitEdits() || !m_flow.BeginFix())
         return;
-    m_eRunState = EWindowRunState::Running;
     m_pPauseControl->SetActions(true, false);
     m_pPauseControl->SetLook(true);
-    m_eStage = EWorkStage::Fixing;
-    SetProgressNow(0);
+    m_header->SetProgressNow(0);
     m_pRetryButton->hide();
-    StopHeaderMovie(false);
-    SetHeaderPicture(QStringLiteral("fix_bg"));
-    StartHeaderMovie(QStringLiteral(":/res/res/win/gif/fix.gif"));
+    m_header->StopMovie(false);
+    m_header->SetPicture(QStringLiteral("fix_bg"));
+    m_header->StartMovie(QStringLiteral(":/res/res/win/gif/fix.gif"));
     m_pHintLine->SetShadeHidden(true);
     m_pHeaderStack->setCurrentIndex(HeaderProgress);
     m_pResultMarks->SetStage(ResultStageFixing);
@@ -79,10 +74,7 @@ void CMainUI::RunFixAll(bool continued)
 
 void CMainUI::StartFixAll(const QString& text, const QString& text2, int code, int value)
 {
-    m_strFixText = text;
-    m_strFixText2 = text2;
-    m_iFixCode = code;
-    m_iFixValue = value;
+    m_words.Said(text2, code, value);
     m_pMessageLine->SetText(text);
 }
 
@@ -104,7 +96,7 @@ void CMainUI::ReportFixInfo(int remaining, int progress)
         SetScore(score);
         ShowScore();
     }
-    SetProgress(progress);
+    m_header->SetProgress(progress);
 }
 
 void CMainUI::AddFixMissNum(int n)
@@ -124,18 +116,19 @@ void CMainUI::AddFixMissNum(int n)
 void CMainUI::ReportFixAllComplete()
 {
     // A song fixed by hand after the pass ends it again: the pass's own word on the service stays.
-    if (m_eStage == EWorkStage::Fixing)
-        m_bServiceUnreached = m_pReport->ServiceUnreachable();
+    const bool passEnded = m_flow.Stage() == EWorkStage::Fixing;
+    if (!m_flow.FixPassEnded())
+        return;
+    if (passEnded)
+        m_words.SetServiceUnreached(m_pReport->ServiceUnreachable());
     m_pHeaderStack->setCurrentIndex(HeaderHint);
     m_pHintLine->SetShadeHidden(false);
-    m_eStage = EWorkStage::Applying;
-    m_eRunState = EWindowRunState::Idle;
     m_pPauseControl->SetActions(false, false);
     m_flow.NewFixes();
     ShowResultStage(ResultStageFixed);
     // Behind the songs' marks the pass's end queued (the Unrecognized Songs): the end marks'
     // transaction would otherwise take them in, and the writer would call them done uncommitted.
-    m_pResultMarks->SetEndMarks(ResultStageFixed, false, m_bServiceUnreached,
+    m_pResultMarks->SetEndMarks(ResultStageFixed, false, m_words.ServiceUnreached(),
                                 [report = m_pReport] { report->WaitFixWrites(); });
 }
 
@@ -161,7 +154,7 @@ void CMainUI::EndFixRunHere()
     m_pReport->EndFixRun();
     m_pApplyOrSave->hide();
     m_pPauseControl->SetLook(true);
-    m_pHeaderMovie->setPaused(false);
+    m_header->PauseMovie(false);
     m_pBusyBanner->hide();
     ReportFixAllComplete();
 }
@@ -171,7 +164,7 @@ bool CMainUI::ApplyBeforeLeaving()
     if (!m_pApplyThread->isRunning())
         return StartApply();
     // An apply under way goes on to its end; a paused one continues.
-    if (m_eRunState == EWindowRunState::Paused && m_eStage == EWorkStage::Applying)
+    if (m_flow.IsPaused() && m_flow.Stage() == EWorkStage::Applying)
         CancelGroup();
     return true;
 }
@@ -179,21 +172,21 @@ bool CMainUI::ApplyBeforeLeaving()
 void CMainUI::ShowFixEndHeader()
 {
     // The stage's hints show, as a loaded result shows them.
-    ResetHints(FixEndHints());
+    ResetHints(m_words.FixEndHints(*m_pReport));
     ShowFixEndPicture();
 }
 
 void CMainUI::ShowFixEndPicture()
 {
     // The done picture only beside a pass that fixed something.
-    if (FixPassFailed())
+    if (m_words.FixPassFailed(*m_pReport))
     {
-        ShowFailurePicture();
+        m_header->ShowWarning();
     }
     else
     {
-        SetHeaderPicture(QStringLiteral("fix_end_bg"));
-        StartHeaderMovie(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
+        m_header->SetPicture(QStringLiteral("fix_end_bg"));
+        m_header->StartMovie(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
     }
 }
 
@@ -219,42 +212,11 @@ void CMainUI::ResultChanged()
         m_pResultMarks->SetStage(ResultStageFixed);
         ShowResultStage(ResultStageFixed);
     }
-    else if (m_pActionStack->currentIndex() == ActionApply && m_eRunState != EWindowRunState::Running &&
-             m_eRunState != EWindowRunState::Paused)
+    else if (m_pActionStack->currentIndex() == ActionApply && !m_flow.IsRunning() && !m_flow.IsPaused())
     {
         // Past the score screen the page counts the edit at once, as a loaded one would.
         ShowResultStage(ResultStageFixed);
     }
-}
-
-bool CMainUI::FixPassFailed() const
-{
-    // No song of the result has a problem fixed, whichever road brought the page here.
-    return m_pReport->FixedSongs() == 0;
-}
-
-void CMainUI::ShowFailurePicture()
-{
-    StopHeaderMovie(true);
-    SetHeaderPicture(QStringLiteral("msg_warning"));
-}
-
-QStringList CMainUI::FixEndHints() const
-{
-    // Praise only for a run that fixed something, or a saved result that holds fixes to apply:
-    // one whose songs all ended among the Unrecognized Songs says so.
-    if (FixPassFailed() && m_bServiceUnreached)
-        return {tr("The recognition service could not be reached. Please check your internet connection "
-                   "and try fix again.")};
-    if (FixPassFailed())
-        return {tr("No song could be fixed this time. You can edit the songs yourself or try fix again.")};
-    // The summary just reported problems left (its last count): no praise for a library that
-    // still has them.
-    if (m_iFixValue >= 1)
-        return {tr("Some songs could not be fixed this time. You can edit them yourself or try fix again.")};
-    return {tr("Congrats! Your library looks great now. You can apply all the results now."),
-            tr("Relax now. Let me take you to start a great music feast."),
-            tr("Well done. You have defeated most of other computers. Just enjoy your music now.")};
 }
 
 void CMainUI::EndFialedState(bool hide)
@@ -296,9 +258,9 @@ bool CMainUI::StartApply(bool continued)
             }
         }
     }
+    if (!m_flow.BeginApply())
+        return false;
     m_pRetryButton->hide();
-    m_eStage = EWorkStage::Applying;
-    m_eRunState = EWindowRunState::Running;
     m_pContentStack->setCurrentIndex(PageReport);
     m_pBusyBanner->ShowLoading(true);
     m_pPauseControl->SetActions(true, false);
@@ -311,111 +273,38 @@ bool CMainUI::StartApply(bool continued)
     else
     {
         m_pApplyOrSave->hide();
-        m_iSavedProgress = ShownProgress();
-        SetProgressNow(0);
+        m_iSavedProgress = m_header->ShownProgress();
+        m_header->SetProgressNow(0);
     }
-    m_flow.BeginApply();
     // Until the apply has written everything, a run that ends unexpectedly leaves it to Continue,
     // as an apply: the thread writes nothing before this stage is stored.
     m_pResultMarks->SetSettled(false);
-    if (!IsDuplicateRun(m_iResultType))
+    if (!IsDuplicateRun(m_shared.ResultType()))
         m_pResultMarks->SetStage(ResultStageApplying);
     m_pMessageLine->SetText(tr("Applying the results, please wait a moment."));
     // The page's rows belong to this thread: what the apply needs of them is taken here.
     m_pReport->ApplyWork()->PrepareApply();
-    m_applyFailures.clear();
+    m_words.SetApplyFailures({});
     // Every apply starts un-paused, whatever a late Pause of the one before left.
-    SetApplyPause(false);
+    m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
     m_pApplyThread->start(QThread::InheritPriority);
     return true;
-}
-
-QString CMainUI::FewNames(const QStringList& names, int named, const QString& separator)
-{
-    // A few names say which files to look at; the message stays short whatever the count.
-    const int count = static_cast<int>(names.size());
-    QStringList shown;
-    for (const QString& name : names.mid(0, named))
-        shown << COwnDirectionDelegate::Isolated(name); // a file name keeps its own direction
-    QString joined = shown.join(separator);
-    if (count > named)
-        joined = tr("%1 and %n more", nullptr, count - named).arg(joined);
-    return joined;
-}
-
-QStringList CMainUI::ApplyFailureSentences() const
-{
-    // Each sentence names one thing that failed, as what it is: the songs not written, the
-    // library file, the songs whose file is gone that are still in the library, the database.
-    QStringList sentences;
-    // The songs not written, one sentence for each reason their files give.
-    for (const WriteFailureGroup& group : m_applyFailures.isEmpty()
-                                              ? QList<WriteFailureGroup>()
-                                              : m_pReport->ApplyWork()->ApplyFailureGroups())
-    {
-        const int count = static_cast<int>(group.names.size());
-        QString sentence;
-        switch (group.reason)
-        {
-        case EWriteFailure::Missing:
-            sentence = tr("%n song(s) could not be written because the file is gone: %1.", nullptr, count);
-            break;
-        case EWriteFailure::LeadsNowhere:
-            sentence = tr("%n song(s) could not be written because the link to the file leads nowhere: %1.",
-                          nullptr, count);
-            break;
-        case EWriteFailure::ReadOnly:
-            sentence =
-                tr("%n song(s) could not be written because the file is read-only: %1.", nullptr, count);
-            break;
-        case EWriteFailure::SeveralNames:
-            sentence = tr("%n song(s) could not be written because the file has more than one name (a hard "
-                          "link), and a write would part them: %1.",
-                          nullptr, count);
-            break;
-        case EWriteFailure::TooLarge:
-            sentence = tr("%n song(s) could not be written because the file is larger than 4 GB: %1.",
-                          nullptr, count);
-            break;
-        case EWriteFailure::Unknown:
-            sentence = tr("%n song(s) could not be written: %1.", nullptr, count);
-            break;
-        }
-        sentences << sentence.arg(FewNames(group.names));
-    }
-    if (const int kept = m_pReport->ApplyWork()->ApplyLibraryUnsaved(); kept > 0)
-        sentences
-            << tr("%n song(s) were written to their files, but the library file could not be saved: %1.",
-                  nullptr, kept)
-                   .arg(COwnDirectionDelegate::Isolated(CMusicLink::DefaultLibraryPath()));
-    if (const QStringList missing = m_pReport->ApplyWork()->ApplyMissingNotRemoved(); !missing.isEmpty())
-        sentences << tr("%n song(s) whose file is missing could not be removed from the library: %1.",
-                        nullptr, static_cast<int>(missing.size()))
-                         .arg(FewNames(missing));
-    if (m_pReport->ApplyWork()->ApplyDatabaseUnsaved())
-        sentences << tr("The working database could not be saved: %1.")
-                         .arg(COwnDirectionDelegate::Isolated(g_strDBPath));
-    return sentences;
-}
-
-QString CMainUI::ApplyFailureText() const
-{
-    return ApplyFailureSentences().join(QLatin1Char(' '));
 }
 
 void CMainUI::UpdataApplyOK()
 {
     qDebug() << "------::UpdataApplyOK begin";
-    if (m_flow.IsWorkStopped())
+    // A fix pass the apply interrupted while paused stands paused again once the apply ends.
+    const bool backToPausedFix =
+        !IsDuplicateRun(m_shared.ResultType()) && m_iSavedProgress >= 0 && m_iSavedProgress < 10000;
+    if (m_flow.IsWorkStopped() || !m_flow.ApplyEnded(backToPausedFix))
         return;
-    m_eRunState = EWindowRunState::ResultShown;
     m_pBusyBanner->hide();
-    m_flow.ApplyEnded();
-    // The run has ended: a pause that reached it too late holds nothing now, and no later run.
-    SetApplyPause(false);
+    // The run has ended: a pause that reached it too late holds nothing now.
+    m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
     if (m_pDuplicate)
         m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
-    const int type = m_iResultType;
+    const int type = m_shared.ResultType();
     if (IsDuplicateRun(type))
     {
         m_pPauseControl->SetActions(false, false);
@@ -458,10 +347,8 @@ void CMainUI::UpdataApplyOK()
         m_pApplyOrSave->show();
         m_pMessageLine->SetText(tr("Paused."));
         m_pPauseControl->SetLook(false);
-        SetProgressNow(m_iSavedProgress);
+        m_header->SetProgressNow(m_iSavedProgress);
         m_iSavedProgress = -1;
-        m_eStage = EWorkStage::Fixing;
-        m_eRunState = EWindowRunState::Paused;
         // The paused fix pass the apply interrupted is what a kill now leaves.
         m_pResultMarks->SetStage(ResultStageFixing);
     }
@@ -470,9 +357,9 @@ void CMainUI::UpdataApplyOK()
         // The rows show what the files hold now, as a saved result of them does.
         m_pReport->ReshowRows();
         // Songs whose write failed keep their fixes unapplied: the user is told which.
-        m_applyFailures = m_pReport->ApplyWork()->ApplyFailures();
+        m_words.SetApplyFailures(m_pReport->ApplyWork()->ApplyFailures());
         // The hint says it too, not the praise or the regret of the fix before.
-        if (const QStringList failures = ApplyFailureSentences(); !failures.isEmpty())
+        if (const QStringList failures = m_words.ApplyFailureSentences(*m_pReport); !failures.isEmpty())
         {
             m_pMessageLine->SetText(failures.join(QLatin1Char(' ')));
             ResetHints(failures);
@@ -495,15 +382,17 @@ void CMainUI::UpdataApplyOK()
 
 void CMainUI::CancelGroup()
 {
-    const int type = m_iResultType;
+    const int type = m_shared.ResultType();
     // The apply or removal has ended and its last word is still queued: a pause now would belong
     // to no run, and would hold the next one at its first song.
-    if (m_eRunState == EWindowRunState::Running && m_eStage == EWorkStage::Applying &&
-        !m_pApplyThread->isRunning())
+    const EWorkStage stage = m_flow.Stage();
+    if (m_flow.IsRunning() && stage == EWorkStage::Applying && !m_pApplyThread->isRunning())
         return;
-    if (m_eRunState == EWindowRunState::Running)
+    if (m_flow.IsRunning())
     {
-        switch (m_eStage)
+        if (!m_flow.Pause())
+            return;
+        switch (stage)
         {
         case EWorkStage::Loading:
             m_pMusicLink->PauseDedupeRun();
@@ -512,7 +401,7 @@ void CMainUI::CancelGroup()
             break;
         case EWorkStage::Analysing:
             if (m_pAnalyzeThread->isRunning())
-                SetAnalysisPause(true);
+                m_analysisRun->SetPaused(true);
             else
                 m_pMusicLink->SetRunState(RunStateAnalysis, ManagePaused);
             m_pMessageLine->SetText(tr("Pause"));
@@ -522,8 +411,7 @@ void CMainUI::CancelGroup()
             m_pReport->PauseFixView();
             m_pApplyOrSave->show();
             m_pMessageLine->SetText(tr("Paused."));
-            m_iFixCode = 0;
-            m_iFixValue = 0;
+            m_words.ForgetCategory();
             break;
         case EWorkStage::Applying:
             if (IsDuplicateRun(type))
@@ -531,19 +419,19 @@ void CMainUI::CancelGroup()
             else
                 m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Pause, true);
             m_pMessageLine->SetText(tr("Paused. Wanna continue and experience a new library?"));
-            m_flow.ApplyPaused();
             break;
         default:
             break;
         }
-        m_eRunState = EWindowRunState::Paused;
         m_pPauseControl->SetActions(false, true);
-        m_pHeaderMovie->setPaused(true);
+        m_header->PauseMovie(true);
         m_pBusyBanner->StopMovie();
     }
-    else if (m_eRunState == EWindowRunState::Paused)
+    else if (m_flow.IsPaused())
     {
-        switch (m_eStage)
+        if (!m_flow.Continue())
+            return;
+        switch (stage)
         {
         case EWorkStage::Loading:
             m_pMusicLink->ContinueDedupeRun();
@@ -552,7 +440,7 @@ void CMainUI::CancelGroup()
             break;
         case EWorkStage::Analysing:
             if (m_pAnalyzeThread->isRunning())
-                SetAnalysisPause(false);
+                m_analysisRun->SetPaused(false);
             else
                 m_pMusicLink->SetRunState(RunStateAnalysis, ManageRunning);
             m_pMessageLine->SetText(tr("Continue"));
@@ -573,18 +461,17 @@ void CMainUI::CancelGroup()
         default:
             break;
         }
-        m_eRunState = EWindowRunState::Running;
         m_pPauseControl->SetActions(true, false);
-        m_pHeaderMovie->setPaused(false);
+        m_header->PauseMovie(false);
         m_pBusyBanner->StartMovie();
     }
-    m_pPauseControl->SetLook(m_eRunState != EWindowRunState::Paused);
+    m_pPauseControl->SetLook(!m_flow.IsPaused());
 }
 
 void CMainUI::StopAllWork()
 {
-    m_bStopRequest = true;
-    ++m_uRunGeneration;
+    m_shared.SetStopRequested(true);
+    m_shared.NewGeneration();
     if (m_pReport)
         m_pReport->SetStopState(1);
     if (m_pDuplicate)
@@ -592,25 +479,25 @@ void CMainUI::StopAllWork()
     if (m_pMusicLink)
         m_pMusicLink->SetExitState(1);
     // Wake whoever sleeps on a pause before waiting for them.
-    RequestAnalysisStop();
+    if (m_analysisRun)
+        m_analysisRun->RequestStop();
     if (m_pAnalyzeThread)
         m_pAnalyzeThread->wait();
     if (m_pApplyThread && m_pApplyThread->isRunning())
     {
-        const int type = m_iResultType;
+        const int type = m_shared.ResultType();
         if (IsDuplicateRun(type))
             m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
         else
             m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
-        SetApplyPause(false);
     }
     if (m_pApplyThread)
         m_pApplyThread->wait();
     // A restore uses the manager and the engine's records: it ends before either goes.
     if (m_pDuplicate)
         m_pDuplicate->WaitForRestores();
-    if (m_eRunState == EWindowRunState::Paused && m_pMusicLink)
-        m_pMusicLink->SetRunState(static_cast<int>(m_eStage), ManageStopped);
+    if (m_flow.IsPaused() && m_pMusicLink)
+        m_pMusicLink->SetRunState(static_cast<int>(m_flow.Stage()), ManageStopped);
     // A load's set-up clears the exit of the run before it when it begins: a stop that came just
     // before that is said again until the set-up has ended (the manager then keeps it).
     while (m_pReadyLoadThread && !m_pReadyLoadThread->wait(QDeadlineTimer(10)))
@@ -633,7 +520,7 @@ void CMainUI::GoHome()
         const bool held = g_bRecognitionHold.load();
         SetRecognitionHold(true);
         const bool applying = m_pApplyThread->isRunning();
-        const bool fixing = m_eStage == EWorkStage::Fixing && !applying;
+        const bool fixing = m_flow.Stage() == EWorkStage::Fixing && !applying;
         const bool aboutFixes =
             (applying || fixing) && m_pReport->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply();
         asked = true;
@@ -701,25 +588,23 @@ void CMainUI::GoHome()
         m_pMusicLink->FreeDedupeResults();
     ClearScanList();
     m_pReport->StopAllWork();
-    EmptyWorkFolders();
-    SaveProjectFile(true);
-    DeleteDBFiles();
+    m_files->EmptyFolders();
+    m_files->ForgetProject();
+    m_files->DeleteDatabase();
     ResetToStart();
     m_pDuplicate->ClearView();
 }
 
 void CMainUI::ResetToStart()
 {
-    m_eStage = EWorkStage::Home;
-    m_eRunState = EWindowRunState::Idle;
+    m_flow.BackHome();
     SetScore(10000.0);
     SetScoreStep(0.0);
     m_iSavedProgress = -1;
-    m_flow.BackAtStart();
     m_pDuplicateControl->Reset();
-    m_applyFailures.clear();
+    m_words.SetApplyFailures({});
     m_eRunMode = RunModeNone;
-    m_iResultType = RunModeNone;
+    m_shared.SetResultType(RunModeNone);
     m_pRetryButton->hide();
     m_pApplyOrSave->hide();
     m_pRemoveButton->setEnabled(true);
@@ -731,69 +616,12 @@ void CMainUI::ResetToStart()
     m_pContentStack->setCurrentIndex(PageStart);
     m_pBusyBanner->hide();
     m_pPauseControl->SetLook(true);
-    StopHeaderMovie(false);
+    m_header->StopMovie(false);
     m_pPauseControl->SetActions(false, false);
-    m_pActionSave->setEnabled(false);
+    m_pMainMenu->SetSaveEnabled(false);
 }
 
 // ---- Screen helpers --------------------------------------------------------------------------
-
-void CMainUI::SetHeaderPicture(const QString& picture)
-{
-    m_pHeaderPicture->setStyleSheet(
-        QStringLiteral(
-            "QWidget#label_back{ border:0;min-width: %2;max-width: %2;max-height: %2;min-height: %2;"
-            "border-image: url(:/res/res/win/label/%1.png); }")
-            .arg(picture, QString::number(ScaledValue(89), 'g', 6)));
-}
-
-void CMainUI::StartHeaderMovie(const QString& file)
-{
-    m_pHeaderMovie->stop();
-    m_pHeaderMovie->setFileName(file);
-    m_pHeaderMovie->setScaledSize(QSize(ScaledInt(89), ScaledInt(89)));
-    if (!m_pHeaderLabel->movie())
-        m_pHeaderLabel->setMovie(m_pHeaderMovie);
-    m_pHeaderMovie->start();
-}
-
-void CMainUI::StopHeaderMovie(bool remove)
-{
-    m_pHeaderMovie->stop();
-    // A still picture goes too: the next picture is the only one in the header.
-    if (remove)
-    {
-        if (m_pHeaderLabel->movie())
-            m_pHeaderLabel->setMovie(nullptr);
-        m_pHeaderLabel->clear();
-    }
-}
-
-void CMainUI::ShowStillPicture(const QString& file)
-{
-    const QPixmap picture(file);
-    if (!picture.isNull())
-        m_pHeaderLabel->setPixmap(picture.scaledToWidth(ScaledInt(89), Qt::SmoothTransformation));
-}
-
-void CMainUI::SetProgress(int value)
-{
-    m_iPendingProgress = std::min(10000, std::max(value, ProgressFloor(m_pProgress)));
-    if (!m_pProgressTimer->isActive())
-        m_pProgressTimer->start();
-}
-
-void CMainUI::SetProgressNow(int value)
-{
-    m_pProgressTimer->stop();
-    m_iPendingProgress = -1;
-    m_pProgress->setValue(value);
-}
-
-int CMainUI::ShownProgress() const
-{
-    return m_iPendingProgress >= 0 ? m_iPendingProgress : m_pProgress->value();
-}
 
 void CMainUI::SetHintTexts(const QStringList& texts)
 {

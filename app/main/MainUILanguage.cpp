@@ -11,8 +11,10 @@
 #include "Duplicate.h"
 #include "DuplicateControl.h"
 #include "LanguageDirection.h"
+#include "MainMenu.h"
 #include "Option.h"
 #include "PauseControl.h"
+#include "ScanView.h"
 #include "StartUI.h"
 #include "StyleTemplates.h"
 
@@ -66,16 +68,7 @@ void CMainUI::loadLanguage()
     m_pHomeButton->setText(tr("  Home"));
     m_pWelcomeTitle->setText(tr("Welcome!"));
     m_pWelcomeText->setText(tr("Tidewell is the only tool you need to tidy your music library!"));
-    m_pActionAbout->setText(tr("About"));
-    m_pActionPreferences->setText(tr("Preferences"));
-    m_pActionSave->setText(tr("Save Project", "menu entry"));
-    m_pActionHomepage->setText(tr("Homepage"));
-    m_pActionSupport->setText(tr("Support"));
-    m_pActionBugReport->setText(tr("Bug Report"));
-    m_pActionHelp->setText(tr("Help"));
-    m_pActionUpdate->setText(tr("Check for updates"));
-    m_pActionEula->setText(tr("EULA"));
-    m_pMenu->setTitle(tr(" "));
+    m_pMainMenu->RetranslateTexts();
 
     // The analysis never scores above 10000; anything else leaves the state texts alone.
     if (GetScore() <= 10000.0)
@@ -106,26 +99,7 @@ void CMainUI::loadLanguage()
         }
     }
 
-    // Column 2 holds a file path, which no language changes: only its leading direction mark
-    // follows the window's direction, as for a row listed in that direction. Rewriting it from
-    // the first entries of the list would put the wrong paths under a scrolled list.
-    const QString libraryMusic = tr("Library Music");
-    const QChar leftToRightMark(0x200E);
-    // The column holds its one text whole in the new language too.
-    m_pScanList->setColumnWidth(
-        1,
-        std::max(ScaledInt(80), m_pScanList->fontMetrics().horizontalAdvance(libraryMusic) + ScaledInt(12)));
-    for (int i = 0; i < m_pScanList->topLevelItemCount(); ++i)
-    {
-        QTreeWidgetItem* item = m_pScanList->topLevelItem(i);
-        if (!item->text(1).isEmpty())
-            item->setText(1, libraryMusic);
-        QString path = item->text(2);
-        if (path.startsWith(leftToRightMark))
-            path.remove(0, 1);
-        if (!path.isEmpty())
-            item->setText(2, IsRightToLeftLanguage() ? leftToRightMark + path : path);
-    }
+    m_scanView->Retranslate();
 
     if (!IsRightToLeftLanguage())
         QApplication::setLayoutDirection(Qt::LeftToRight);
@@ -146,10 +120,10 @@ void CMainUI::ResetHints(const QStringList& tips)
 
 void CMainUI::RetranslateWorkTexts()
 {
-    const bool paused = m_eRunState == EWindowRunState::Paused;
+    const bool paused = m_flow.IsPaused();
     m_pPauseControl->RetranslateLook(paused);
     const QString fileName = m_strLastPath.mid(m_strLastPath.lastIndexOf(QLatin1Char('/')) + 1);
-    switch (m_eStage)
+    switch (m_flow.Stage())
     {
     case EWorkStage::Loading:
         if (paused)
@@ -175,14 +149,14 @@ void CMainUI::RetranslateWorkTexts()
             break;
         }
         m_pApplyOrSave->hide();
-        if (m_iFixCode == kFixingArtworkOrAlbum && m_iFixValue == kFixingArtworkOrAlbum)
-            m_pMessageLine->SetText(tr("Fixing Songs Without Album Artwork: %1").arg(m_strFixText2));
-        else if (m_iFixCode == kFixingArtworkOrAlbum)
-            m_pMessageLine->SetText(tr("Fixing Songs Without Album: %1").arg(m_strFixText2));
-        else if (m_iFixValue == kFixingArtworkOrAlbum)
-            m_pMessageLine->SetText(tr("Fixing Songs Without Artist: %1").arg(m_strFixText2));
-        else if (m_iFixValue == kFixingUnrecognized)
-            m_pMessageLine->SetText(tr("Fixing unrecognized song: %1").arg(m_strFixText2));
+        if (m_words.Code() == kFixingArtworkOrAlbum && m_words.Value() == kFixingArtworkOrAlbum)
+            m_pMessageLine->SetText(tr("Fixing Songs Without Album Artwork: %1").arg(m_words.Count()));
+        else if (m_words.Code() == kFixingArtworkOrAlbum)
+            m_pMessageLine->SetText(tr("Fixing Songs Without Album: %1").arg(m_words.Count()));
+        else if (m_words.Value() == kFixingArtworkOrAlbum)
+            m_pMessageLine->SetText(tr("Fixing Songs Without Artist: %1").arg(m_words.Count()));
+        else if (m_words.Value() == kFixingUnrecognized)
+            m_pMessageLine->SetText(tr("Fixing unrecognized song: %1").arg(m_words.Count()));
         else
             m_pMessageLine->SetText(tr("Continue to fix, please wait a moment."));
         break;
@@ -222,14 +196,16 @@ void CMainUI::RetranslateScoreTexts()
                     tr("You won't believe me. Few songs are incomplete. Just one click will recover them."),
                     tr("Aha, excellent. But I have the magic power to make it better. Wanna experience?")});
 
-    m_pMessageLine->SetText(CCountTexts::ScoreMessage(m_iFixValue, m_strFixText2.toInt(), m_iFixCode));
+    m_pMessageLine->SetText(
+        CCountTexts::ScoreMessage(m_words.Value(), m_words.Count().toInt(), m_words.Code()));
 }
 
 void CMainUI::RetranslateApplyTexts()
 {
     // After a failed apply the hint names what failed, as the apply's end set it.
-    const QStringList failures = m_flow.IsApplied() ? ApplyFailureSentences() : QStringList();
-    ResetHints(failures.isEmpty() ? FixEndHints() : failures);
+    const QStringList failures =
+        m_flow.IsApplied() ? m_words.ApplyFailureSentences(*m_pReport) : QStringList();
+    ResetHints(failures.isEmpty() ? m_words.FixEndHints(*m_pReport) : failures);
     if (!failures.isEmpty())
     {
         m_pMessageLine->SetText(failures.join(QLatin1Char(' ')));
@@ -240,16 +216,18 @@ void CMainUI::RetranslateApplyTexts()
         m_pMessageLine->SetText(GetScore() >= 10000.0 ? tr("Results applyed.")
                                                       : tr("Results applyed. You can try fix again."));
     }
-    else if (m_iFixValue >= 1)
+    else if (m_words.Value() >= 1)
     {
-        m_pMessageLine->SetText(CCountTexts::FixResult(m_strFixText2.toInt(), m_iFixCode, m_iFixValue));
+        m_pMessageLine->SetText(
+            CCountTexts::FixResult(m_words.Count().toInt(), m_words.Code(), m_words.Value()));
     }
-    else if (m_iFixValue <= kCategorySummary)
+    else if (m_words.Value() <= kCategorySummary)
     {
         // The summary of the category last shown, as the page sent it.
-        m_pMessageLine->SetText(CCountTexts::ScoreMessage(m_iFixValue, m_strFixText2.toInt(), m_iFixCode));
+        m_pMessageLine->SetText(
+            CCountTexts::ScoreMessage(m_words.Value(), m_words.Count().toInt(), m_words.Code()));
     }
-    else if (m_strFixText2 == QLatin1String("-1"))
+    else if (m_words.Count() == QLatin1String("-1"))
     {
         m_pMessageLine->SetText(tr("Congratulations, your music library is 100% cleaned!"));
     }
@@ -272,7 +250,7 @@ void CMainUI::RetranslateEmptyTexts()
     }
     // A run that found nothing to mend: no message, and the way back stays "Return".
     m_pReturnButton->setText(tr("Return"));
-    if (IsDuplicateRun(m_iResultType))
+    if (IsDuplicateRun(m_shared.ResultType()))
         ResetHints({tr("Hah, no duplicaites on your PC. Satisfied?"),
                     tr("Huh! I'm having a day off--no duplicates found today."),
                     tr("We're double checked everything. You're clear now."),

@@ -13,6 +13,7 @@
 #include "CWarnMessage.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "MainMenu.h"
 #include "ModifyMusicInfo.h"
 #include "MusicObj.h"
 #include "NativePath.h"
@@ -20,10 +21,13 @@
 #include "ReadyLoadThread.h"
 #include "ResultMarks.h"
 #include "RowReaper.h"
+#include "RunHeader.h"
+#include "ScanView.h"
 #include "ScreenText.h"
 #include "SharedImages.h"
 #include "StyleTemplates.h"
 #include "UILog.h"
+#include "WorkFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,14 +45,6 @@
 namespace
 {
 
-// The scan view's list state, one for the process: the rows beyond one screenful live only in
-// g_scanTextList (two entries a track) and the separate scroll bar pages through them.
-int s_listedCount = 0;
-int s_visibleRows = 0;
-bool s_overflow = false;
-
-constexpr int kRowHeight = 25;
-
 // True when path is folder or lies below it ('/'-separated, letter case ignored).
 bool IsInsideFolder(const QString& path, const QString& folder)
 {
@@ -63,20 +59,7 @@ bool IsInsideFolder(const QString& path, const QString& folder)
     return clean.startsWith(base, Qt::CaseInsensitive);
 }
 
-// A path reads left to right in every language: in a right-to-left window a leading mark keeps
-// its separators in place.
-QString DisplayPath(const QString& path)
-{
-    const QString shown = ScreenText(path);
-    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QChar(0x200E) + shown : shown;
-}
-
 } // namespace
-
-int& CMainUI::ScanRowsShown()
-{
-    return s_visibleRows;
-}
 
 // ---- Start request and load ------------------------------------------------------------------
 
@@ -90,15 +73,16 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& path, EMus
         WriteUILog(QStringLiteral("LoadStartParam ignored: a run is in progress"));
         return;
     }
-    ++m_uRunGeneration;
-    m_bStopRequest = false;
-    m_flow.BeginLoad();
+    if (!m_flow.BeginLoad())
+        return;
+    m_shared.NewGeneration();
+    m_shared.SetStopRequested(false);
     m_eRunMode = mode;
-    m_strProjectPath = path;
+    m_files->SetProjectPath(path);
     m_pathList = paths;
-    m_bServiceUnreached = false;
+    m_words.SetServiceUnreached(false);
 
-    SetProgressNow(0);
+    m_header->SetProgressNow(0);
     m_pHintLine->SetShadeHidden(true);
     m_pHeaderStack->setCurrentIndex(HeaderProgress);
     m_pContentStack->setCurrentIndex(PageScan);
@@ -109,11 +93,9 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& path, EMus
     m_pPauseControl->SetLook(true);
     m_pPauseControl->SetButtonEnabled(false);
     m_pMessageLine->SetText(tr("Loading, please wait..."));
-    StartHeaderMovie(QStringLiteral(":/res/res/win/gif/scanning.gif"));
-    m_eStage = EWorkStage::Loading;
+    m_header->StartMovie(QStringLiteral(":/res/res/win/gif/scanning.gif"));
     m_pDuplicateControl->Reset();
-    m_eRunState = EWindowRunState::Running;
-    m_pActionSave->setEnabled(true);
+    m_pMainMenu->SetSaveEnabled(true);
     m_pPauseControl->SetActions(true, false);
     Relayout();
     m_pReadyLoadThread->start(QThread::InheritPriority);
@@ -124,8 +106,7 @@ bool CMainUI::ReadyToLoading()
     const bool engineScan = GetWorkMode() == EWorkMode::Duplicates && !g_bScaniTunes;
     // A mark of the run before lands in that run's database, never in this one's.
     m_pResultMarks->WaitWritten();
-    m_iLoadedStage = ResultStageUnknown;
-    m_bLoadedUnreached = false;
+    m_shared.SetLoaded(ResultStageUnknown, false);
     if (!engineScan)
     {
         int result = 0;
@@ -137,8 +118,8 @@ bool CMainUI::ReadyToLoading()
             return false;
         if (m_eRunMode == RunModeProject)
         {
-            m_iLoadedStage = m_pMusicLink->LibraryValue(kResultStageKey, ResultStageUnknown);
-            m_bLoadedUnreached = m_pMusicLink->LibraryValue(kResultUnreachedKey, 0) == 1;
+            m_shared.SetLoaded(m_pMusicLink->LibraryValue(kResultStageKey, ResultStageUnknown),
+                               m_pMusicLink->LibraryValue(kResultUnreachedKey, 0) == 1);
         }
     }
     QStringList files;
@@ -148,7 +129,7 @@ bool CMainUI::ReadyToLoading()
         const QString recycle = settings ? settings->GetRecycleFolder() : QString();
         for (const QString& entry : m_pathList)
         {
-            if (m_bStopRequest)
+            if (m_shared.IsStopRequested())
                 return true;
             // A folder or file the user picked is taken even when it is a link: it is followed
             // once, to what it names. Links met inside a folder stay out of the walk.
@@ -157,7 +138,7 @@ bool CMainUI::ReadyToLoading()
                 picked = QFileInfo(picked.canonicalFilePath());
             ScanMusicFolder(files, picked, recycle, 0);
         }
-        if (m_bStopRequest)
+        if (m_shared.IsStopRequested())
             return true;
         files.removeDuplicates();
         if (!engineScan)
@@ -167,7 +148,7 @@ bool CMainUI::ReadyToLoading()
     {
         // The engine takes the songs the walk found, sub-folders and all: left to itself it would
         // list a dropped folder one level deep, and a music folder is a tree of artists and albums.
-        m_iDedupeTotal = static_cast<int>(files.size());
+        m_shared.SetDedupeTotal(static_cast<int>(files.size()));
         for (const QString& file : std::as_const(files))
             m_pMusicLink->AddToDedupeList(file, 0);
     }
@@ -177,7 +158,7 @@ bool CMainUI::ReadyToLoading()
 
 void CMainUI::ScanMusicFolder(QStringList& files, const QFileInfo& entry, const QString& skip, int value)
 {
-    if (m_bStopRequest)
+    if (m_shared.IsStopRequested())
         return;
     namespace fs = std::filesystem;
     // Through the names' own bytes: Qt leaves out, or cannot find, a name that is not UTF-8.
@@ -203,7 +184,7 @@ void CMainUI::ScanMusicFolder(QStringList& files, const QFileInfo& entry, const 
                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         for (const QString& child : children)
         {
-            if (m_bStopRequest)
+            if (m_shared.IsStopRequested())
                 return;
             ScanMusicFolder(files, QFileInfo(child), skip, value);
         }
@@ -223,67 +204,31 @@ void CMainUI::LoadMusic(void* track, int progress, QString path)
 
 void CMainUI::LoadMusicBatch(const QList<LinkTrackReport>& reports)
 {
-    if (m_bStopRequest || reports.isEmpty())
+    if (m_shared.IsStopRequested() || reports.isEmpty())
         return;
-    const int listedBefore = s_listedCount;
-    const LinkTrackReport* shown = nullptr;
-    // In the language installed now: a run after a language switch lists its rows in the new one.
-    const QString libraryMusic = tr("Library Music");
-    for (const LinkTrackReport& report : reports)
-    {
-        if (s_listedCount == 0)
-        {
-            const int height = m_pScanList->viewport()->height();
-            const int rowHeight = ScaledInt(kRowHeight);
-            s_visibleRows = height / rowHeight + (height % rowHeight ? 1 : 0);
-            Relayout();
-            s_overflow = false;
-        }
-        if (!report.track || report.path.isEmpty())
-            continue;
-        g_scanTextList << libraryMusic << report.path;
-        ++s_listedCount;
-        shown = &report;
-        // Rows for the first screenful only; the scroll bar pages through the rest.
-        if (s_overflow || s_listedCount > s_visibleRows)
-            continue;
-        auto* item = new QTreeWidgetItem(m_pScanList);
-        if (g_iconComplete)
-            item->setIcon(0, *g_iconComplete);
-        item->setText(1, libraryMusic);
-        item->setText(2, DisplayPath(report.path));
-        item->setSizeHint(0, QSize(ScaledInt(60), ScaledInt(kRowHeight)));
-    }
+    const LinkTrackReport* shown = m_scanView->ListTracks(reports);
     m_strLastPath = reports.last().path;
-    if (s_listedCount != listedBefore && s_listedCount > s_visibleRows)
-    {
-        m_pScanScroll->setMaximum(s_listedCount - s_visibleRows);
-        if (!s_overflow)
-        {
-            s_overflow = true;
-            m_pScanScroll->show();
-        }
-    }
     if (!shown)
         return;
-    const QString stageText =
-        m_eStage == EWorkStage::Analysing ? tr("Analyzing Library: ") : tr("Scanning Library: ");
-    if (m_eStage != EWorkStage::Analysing)
+    const QString libraryMusic = tr("Library Music");
+    const bool analysing = m_flow.Stage() == EWorkStage::Analysing;
+    const QString stageText = analysing ? tr("Analyzing Library: ") : tr("Scanning Library: ");
+    if (!analysing)
         m_flow.LoadListed();
     // Steps queued before a pause never overwrite what the pause says.
-    if (m_eRunState != EWindowRunState::Paused)
+    if (!m_flow.IsPaused())
     {
         const QString name = shown->path.mid(shown->path.lastIndexOf(QLatin1Char('/')) + 1);
         m_pMessageLine->SetText(tr("%1  %2  %3").arg(stageText, libraryMusic, name));
     }
-    SetProgress(shown->progress);
+    m_header->SetProgress(shown->progress);
 }
 
 // ---- Load completion and analysis ------------------------------------------------------------
 
 void CMainUI::ReadyToLoadingOK(bool ok)
 {
-    if (m_bStopRequest)
+    if (m_shared.IsStopRequested())
         return;
     m_pPauseControl->SetButtonEnabled(true);
     if (ok)
@@ -309,9 +254,9 @@ void CMainUI::AcceptLoadOK()
 {
     if (GetWorkMode() == EWorkMode::Duplicates && !g_bScaniTunes)
     {
-        if (m_bStopRequest)
+        if (m_shared.IsStopRequested())
             return;
-        m_iResultType = RunModeDuplicateFiles;
+        m_shared.SetResultType(RunModeDuplicateFiles);
         // No song to compare is not "no duplicates".
         if (m_pMusicLink->GetDedupeLoadCount() <= 0)
         {
@@ -321,28 +266,28 @@ void CMainUI::AcceptLoadOK()
         m_pAnalyzeThread->LoadDuplicateGroups();
         return;
     }
-    if (m_bStopRequest)
+    if (m_shared.IsStopRequested())
         return;
     int type = 0;
     const int n = m_pMusicLink->GetMusicCount(nullptr, &type);
-    m_iResultType = m_eRunMode == RunModeProject ? ProjectResultType(n) : type;
+    m_shared.SetResultType(m_eRunMode == RunModeProject ? ProjectResultType(n) : type);
     if (n <= 0)
     {
         ShowEmptyResult();
         return;
     }
     // A pause made while loading holds into the analysis: it starts paused.
-    const bool paused = m_eRunState == EWindowRunState::Paused;
-    m_eRunState = EWindowRunState::ResultShown;
+    const bool paused = m_flow.IsPaused();
+    if (!m_flow.BeginAnalysis(paused))
+        return;
     m_pPauseControl->SetActions(false, false);
     StartAnalyze();
     if (paused)
     {
         m_pMusicLink->SetRunState(RunStateAnalysis, ManagePaused);
-        m_eRunState = EWindowRunState::Paused;
         m_pPauseControl->SetActions(false, true);
         m_pPauseControl->SetLook(false);
-        m_pHeaderMovie->setPaused(true);
+        m_header->PauseMovie(true);
         m_pBusyBanner->StopMovie();
     }
 }
@@ -370,32 +315,31 @@ int CMainUI::ProjectResultType(int count) const
 
 void CMainUI::StartAnalyze()
 {
-    StopHeaderMovie(false);
+    m_header->StopMovie(false);
     const CAppSettings* settings = GetAppSettings();
     int options = 0;
-    const int type = m_iResultType;
+    const int type = m_shared.ResultType();
     if (IsDuplicateRun(type))
     {
         ClearScanList();
         m_pMessageLine->SetText(tr("Scanning music, please wait a moment..."));
-        SetHeaderPicture(QStringLiteral("duplicate_bg"));
-        StartHeaderMovie(QStringLiteral(":/res/res/win/gif/duplicate.gif"));
+        m_header->SetPicture(QStringLiteral("duplicate_bg"));
+        m_header->StartMovie(QStringLiteral(":/res/res/win/gif/duplicate.gif"));
         options = settings ? settings->GetDuplicate() : 0;
     }
     else
     {
         m_pMessageLine->SetText(tr("Preparing report, please wait a moment..."));
-        SetHeaderPicture(QStringLiteral("scanned_bg"));
-        StartHeaderMovie(QStringLiteral(":/res/res/win/gif/scanned.gif"));
+        m_header->SetPicture(QStringLiteral("scanned_bg"));
+        m_header->StartMovie(QStringLiteral(":/res/res/win/gif/scanned.gif"));
         m_pBusyBanner->ShowLoading(true);
         options = settings ? settings->GetGenernal() : 0;
     }
-    SetProgressNow(0);
-    m_eStage = EWorkStage::Analysing;
-    m_eRunState = EWindowRunState::Running;
+    m_header->SetProgressNow(0);
     m_pPauseControl->SetActions(true, false);
     m_pPauseControl->SetLook(true);
-    ResetAnalysisFlags();
+    // The analysis's own pause and stop: nothing a run before asked holds this one.
+    m_analysisRun = std::make_shared<CRunControl>();
     m_pReport->SetStopState(0);
     m_pMusicLink->StartAnalyzeMusic(options);
 }
@@ -409,13 +353,13 @@ void CMainUI::RestartAnalyzeThread()
         this,
         [this, generation]()
         {
-            if (m_bStopRequest || generation != RunGeneration() || m_pAnalyzeThread->isRunning())
+            if (m_shared.IsStopRequested() || generation != RunGeneration() || m_pAnalyzeThread->isRunning())
                 return;
-            m_pAnalyzeThread->SetGeneration(generation);
+            m_pAnalyzeThread->SetRun(generation, m_analysisRun);
             // Paused while the manager finished: the scoring starts paused too, and Continue
             // releases it.
-            if (m_eRunState == EWindowRunState::Paused)
-                SetAnalysisPause(true);
+            if (m_flow.IsPaused())
+                m_analysisRun->SetPaused(true);
             m_pAnalyzeThread->start(QThread::InheritPriority);
         },
         Qt::QueuedConnection);
@@ -423,19 +367,20 @@ void CMainUI::RestartAnalyzeThread()
 
 void CMainUI::UpdateProcess(int value)
 {
-    if (m_eStage == EWorkStage::Analysing)
+    if (m_flow.Stage() == EWorkStage::Analysing)
         ShowScore();
-    SetProgress(value);
+    m_header->SetProgress(value);
 }
 
 void CMainUI::UpdataReport()
 {
-    m_eRunState = EWindowRunState::ResultShown;
+    if (!m_flow.ResultShown())
+        return;
     m_pPauseControl->SetActions(false, false);
-    SetProgressNow(10000);
+    m_header->SetProgressNow(10000);
     m_pHintLine->Clear();
     const double score = GetScore();
-    const int type = m_iResultType;
+    const int type = m_shared.ResultType();
     const bool duplicates = IsDuplicateRun(type);
     ShowScore();
     SetScoreShown(true);
@@ -446,9 +391,9 @@ void CMainUI::UpdataReport()
         m_pBusyBanner->hide();
         if (duplicates)
         {
-            StopHeaderMovie(true);
-            SetHeaderPicture(QStringLiteral("duplicate"));
-            EmptyWorkFolders();
+            m_header->StopMovie(true);
+            m_header->SetPicture(QStringLiteral("duplicate"));
+            m_files->EmptyFolders();
             m_pDuplicate->CountRemoved();
             m_pDuplicate->SetPage(1);
             m_pContentStack->setCurrentIndex(PageDuplicate);
@@ -461,7 +406,7 @@ void CMainUI::UpdataReport()
         {
             // A saved result opens as the live page stood at its stage: the score screen keeps
             // the editor hidden, a fix pass ended shows it with the first song, an Apply folded it.
-            const int reached = m_iLoadedStage.load();
+            const int reached = m_shared.LoadedStage();
             const bool pastScore = m_eRunMode == RunModeProject &&
                                    (reached != ResultStageScored || m_pReport->HasUnappliedChanges());
             m_pReport->ReflashView(pastScore);
@@ -497,25 +442,25 @@ void CMainUI::UpdataReport()
         // or, applied with nothing left to write, where the apply ended. A result of an earlier
         // version keeps no stage and opens after its fix pass; fixes still to write (a project
         // edited by hand) are offered to apply whatever the stage.
-        const int stage = m_iLoadedStage.load();
+        const int stage = m_shared.LoadedStage();
         if (m_eRunMode != RunModeProject && !duplicates)
         {
             m_pResultMarks->SetStage(ResultStageScored);
         }
         else if (!duplicates && (stage != ResultStageScored || m_pReport->HasUnappliedChanges()))
         {
-            m_bServiceUnreached = m_bLoadedUnreached.load();
+            m_words.SetServiceUnreached(m_shared.LoadedUnreached());
             ShowResultStage(stage == ResultStageApplied ? ResultStageApplied : ResultStageFixed);
             // A run that ended in the middle of a fix pass goes on with it after Continue: the
             // songs answered keep their answers, the others are asked. One that ended in the
             // middle of an apply writes what the apply had not written.
             if ((stage == ResultStageFixing || stage == ResultStageApplying) &&
-                m_strProjectPath == g_strDBPath)
+                m_files->ProjectPath() == g_strDBPath)
                 QMetaObject::invokeMethod(
                     this,
                     [this, stage, generation = RunGeneration()]
                     {
-                        if (generation != RunGeneration() || m_bStopRequest ||
+                        if (generation != RunGeneration() || m_shared.IsStopRequested() ||
                             m_pActionStack->currentIndex() != ActionApply)
                             return;
                         if (stage == ResultStageFixing)
@@ -528,11 +473,11 @@ void CMainUI::UpdataReport()
     }
     else
     {
-        EmptyWorkFolders();
+        m_files->EmptyFolders();
         m_pMessageLine->SetText(QString());
-        StopHeaderMovie(true);
-        SetHeaderPicture(QStringLiteral("fix_end_bg"));
-        ShowStillPicture(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
+        m_header->StopMovie(true);
+        m_header->SetPicture(QStringLiteral("fix_end_bg"));
+        m_header->ShowStill(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
         if (m_pTopStack->currentIndex() != TopWelcome)
             m_pBusyBanner->ShowLoading(false);
         m_flow.EndedAllClean();
@@ -555,23 +500,24 @@ void CMainUI::UpdataReport()
 
 void CMainUI::ShowEmptyResult()
 {
-    SetProgressNow(10000);
+    if (!m_flow.ResultShown())
+        return;
+    m_header->SetProgressNow(10000);
     m_pHeaderStack->setCurrentIndex(HeaderHint);
     m_pHintLine->Clear();
     // Nothing was scanned: no praise and no done picture.
     SetHintTexts({tr("Unbelievable, no music files found! Wanna try again?"),
                   tr("Hah,nothing found. You must be playing \"hide-and-seek\" with me.")});
     m_pHintLine->SetShadeHidden(false);
-    ShowFailurePicture();
+    m_header->ShowWarning();
     // The banner's still form is the done tick: nothing covers the empty page.
     m_pBusyBanner->hide();
-    m_eRunState = EWindowRunState::ResultShown;
     m_pPauseControl->SetActions(false, false);
     m_flow.EndedEmpty();
     m_pReturnButton->setText(tr("  Try Again"));
     m_pActionStack->setCurrentIndex(ActionReturn);
     m_pMessageLine->SetText(EmptyResultMessage());
-    DeleteDBFiles();
+    m_files->DeleteDatabase();
 }
 
 QString CMainUI::EmptyResultMessage() const
@@ -594,49 +540,25 @@ QString CMainUI::EmptyResultMessage() const
 
 void CMainUI::AcceptDowldInfo(void* track, int absence, int valueB, int infoFixState)
 {
-    if (!m_bStopRequest)
+    if (!m_shared.IsStopRequested())
         m_pReport->AcceptFixResult(track, absence, valueB, infoFixState);
 }
 
 void CMainUI::AcceptRepairInfo(void*, int value, int, int, int)
 {
-    if (value >= 10000)
+    if (value >= 10000 && m_flow.ResultShown())
     {
-        m_eRunState = EWindowRunState::ResultShown;
         m_pPauseControl->SetActions(false, false);
         m_pActionStack->setCurrentIndex(ActionApply);
         m_pBusyBanner->hide();
         m_pMessageLine->SetText(tr("Congratulations, music library cleaning finished!"));
     }
-    SetProgress(value);
-}
-
-void CMainUI::LoadWidgetScrollChanged(int first)
-{
-    const int length = static_cast<int>(g_scanTextList.size());
-    const QString libraryMusic = tr("Library Music");
-    for (int i = 0; i < m_pScanList->topLevelItemCount(); ++i)
-    {
-        if (2 * i + 2 * first + 1 >= length)
-            break;
-        QTreeWidgetItem* item = m_pScanList->topLevelItem(i);
-        item->setText(1, libraryMusic);
-        item->setText(2, DisplayPath(g_scanTextList.at(2 * first + 2 * i + 1)));
-    }
+    m_header->SetProgress(value);
 }
 
 void CMainUI::ClearScanList()
 {
-    if (!m_pScanList)
-        return;
-    for (int i = m_pScanList->topLevelItemCount() - 1; i >= 0; --i)
-        delete m_pScanList->takeTopLevelItem(i);
-    m_pScanList->clear();
-    FreeOffGuiThread(g_scanTextList); // two entries a track: hundreds of thousands in a large library
-    s_listedCount = 0;
-    s_overflow = false;
-    m_pScanScroll->setMaximum(0);
-    m_pScanScroll->hide();
+    m_scanView->Clear();
 }
 
 void CMainUI::ShowProcessingFailed()
@@ -651,6 +573,6 @@ void CMainUI::HideProcessing()
 {
     m_pBusyBanner->hide();
     // The menu's Pause only while something runs: this also ends the summary after a run.
-    m_pPauseControl->SetPauseActionEnabled(m_eRunState == EWindowRunState::Running);
+    m_pPauseControl->SetPauseActionEnabled(m_flow.IsRunning());
     m_pPauseControl->SetButtonEnabled(true);
 }

@@ -1,6 +1,6 @@
 #include "PauseControl.h"
 
-#include "MainUI.h"
+#include "ActionButtonLook.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,7 +36,7 @@ void CPauseControl::SetLook(bool pause)
     // The look is the button's own: a later fit (a language switch) keeps Continue's picture.
     m_button->setProperty("actionPicture", pause ? QStringLiteral("pause") : QStringLiteral("continue"));
     m_button->setProperty("actionColour", pause ? QStringLiteral("#3d90c5") : QStringLiteral("#1e4c00"));
-    CMainUI::FitActionText(m_button);
+    CActionButtonLook::FitText(m_button);
 }
 
 void CPauseControl::SetActions(bool pause, bool resume)

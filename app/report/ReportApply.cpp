@@ -25,9 +25,9 @@ using report_detail::Record;
 void CReportApply::SetPauseState(EPauseRequest request, bool wake)
 {
     if (request == EPauseRequest::Pause)
-        SetApplyPause(true);
-    else if (request == EPauseRequest::Continue && wake && g_iApplyPause.load() == 1)
-        SetApplyPause(false);
+        m_run.SetPaused(true);
+    else if (request == EPauseRequest::Continue && wake && m_run.IsPaused())
+        m_run.SetPaused(false);
 }
 
 QVector<CMusicObj*> CReportApply::PrepareApply()
@@ -168,7 +168,7 @@ bool CReportApply::TakeApplyMissing(QVector<CMusicObj*>& missing)
 bool CReportApply::ApplyPausedOrStopped()
 {
     // Waits while paused (in a loop: a spurious wake-up resumes nothing); true on a stop.
-    return !WaitWhileApplyPaused([this] { return m_host.ApplyStopped(); }) || m_host.ApplyStopped();
+    return !m_run.WaitWhilePaused([this] { return m_host.ApplyStopped(); }) || m_host.ApplyStopped();
 }
 
 void CReportApply::NoteApplyFailure(ApplyRun& run, QStringList& names, CMusicObj* track)

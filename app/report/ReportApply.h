@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PauseRequest.h"
+#include "RunControl.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -48,6 +49,7 @@ public:
     // Pause marks the apply paused; Continue with wake clears the mark and wakes the waiting
     // worker.
     void SetPauseState(EPauseRequest request, bool wake);
+    bool IsPaused() const { return m_run.IsPaused(); }
     // GUI thread, before the apply thread starts: saves the editor's pending edits and takes the
     // checked songs whose file is gone. AppleyiTunes asks the GUI thread itself when this was not
     // called. Returns those songs.
@@ -102,6 +104,9 @@ private:
     IReportApplyHost& m_host;
     QObject& m_gui;
     std::atomic<bool> m_bWriting{false};
+    // The apply's pause: the window pauses and continues it, the apply thread waits at its pause
+    // points.
+    CRunControl m_run;
     // Handed from the GUI thread to the apply thread.
     mutable QMutex m_applyMutex;
     QVector<CMusicObj*> m_applyMissing;

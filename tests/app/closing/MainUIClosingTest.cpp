@@ -19,6 +19,7 @@
 #include "StyleTemplates.h"
 #include "WhatsNew.h"
 #include "WidgetTestEnv.h"
+#include "WorkFiles.h"
 #include "WorkFolderCleaner.h"
 
 #include <QAction>
@@ -109,7 +110,7 @@ private slots:
     {
         CWorkFolderCleaner nextStart;
         nextStart.Empty({GetAppSettings()->GetPictureFolder(), GetAppSettings()->GetMusicFolder()});
-        nextStart.DiscardLeftovers(CMainUI::WorkDatabaseFiles());
+        nextStart.DiscardLeftovers(CWorkFiles::WorkDatabaseFiles());
         QTRY_VERIFY_WITH_TIMEOUT(!nextStart.IsBusy(), 10000);
         VERIFY_ROAD_INVARIANTS(tidewell::test::FileRoadFaults());
     }

@@ -23,6 +23,7 @@
 #include "MusicObj.h"
 #include "MusicTag.h"
 #include "QuantityWidget.h"
+#include "ReportApply.h"
 #include "ResultMarks.h"
 #include "ServiceKeys.h"
 #include "StartUI.h"
@@ -1214,7 +1215,7 @@ private slots:
         Click("main_cancelbut");
         QCOMPARE(m_window->RunState(), EWindowRunState::Running);
         QVERIFY(ApplyEnded());
-        QCOMPARE(g_iApplyPause.load(), 0);
+        QVERIFY(!m_window->ReportPage()->ApplyWork()->IsPaused());
     }
 
     // Songs left unrecognized have nothing to write: after Apply, Home asks nothing more. A write

@@ -46,11 +46,14 @@ protected:
         m_window->show();
     }
 
+    // Every road keeps to the window's transitions: none was refused on the way.
     void CloseWindow()
     {
+        const int refused = m_window ? m_window->Flow().Refusals() : 0;
         m_window.reset();
         m_answers.reset();
         QFile::remove(g_strDBPath);
+        QCOMPARE(refused, 0);
     }
 
     // The invariants every road ends with (WindowRoadCheck.h), checked before the window goes.

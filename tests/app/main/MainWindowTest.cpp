@@ -795,6 +795,22 @@ private slots:
         QCOMPARE(m_window->ScoreText(), QStringLiteral("93"));
     }
 
+    // The menu outlives a closed window: its Pause, still offered for the load the close stopped,
+    // is refused and logged, and the stopped load is not paused after its close.
+    void aClosedWindowRefusesAPause()
+    {
+        MakeSongs(Home() + QStringLiteral("/closed"), 2, 1);
+        m_window->LoadStartParam({Home() + QStringLiteral("/closed")}, g_strDBPath, RunModeFiles);
+        QCOMPARE(m_window->RunState(), EWindowRunState::Running);
+        QVERIFY(m_window->close());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Pause refused in stage 1, run state 1")));
+        ClickMenuEntry(QStringLiteral("Pause"));
+        QCOMPARE(m_window->RunState(), EWindowRunState::Running);
+        QCOMPARE(m_window->Flow().Refusals(), 1);
+        m_window.reset();
+    }
+
     // Closing the window while the analysis runs, and while it is paused, ends promptly.
     void destructionDuringAnalysis()
     {

@@ -11,14 +11,21 @@ TEST(WindowFlow, HomeAndCloseAskedDuringOneApplyGoHomeAndLeaveNothingBehind)
     for (const bool closeFirst : {true, false})
     {
         CWindowFlow flow;
+        const auto chooseAtClose = [&flow]
+        {
+            ASSERT_TRUE(flow.AskClose());
+            ASSERT_TRUE(flow.ApplyChosenAtClose());
+            flow.AskEnded();
+        };
         if (closeFirst)
-            flow.ApplyChosenAtClose();
-        flow.ApplyChosenAtHome();
+            chooseAtClose();
+        ASSERT_TRUE(flow.ApplyChosenAtHome());
         if (!closeFirst)
-            flow.ApplyChosenAtClose();
+            chooseAtClose();
         EXPECT_TRUE(flow.ClosesAfterApply()); // a close while it runs is refused
         EXPECT_EQ(flow.TakeAfterApply(), CWindowFlow::EAfterApply::Home);
         EXPECT_FALSE(flow.ClosesAfterApply());
         EXPECT_EQ(flow.TakeAfterApply(), CWindowFlow::EAfterApply::Stay);
+        EXPECT_EQ(flow.Refusals(), 0);
     }
 }

@@ -1,4 +1,5 @@
 #include "AppGlobals.h"
+#include "RunControl.h"
 
 #include <QSemaphore>
 
@@ -25,37 +26,36 @@ void ExpectFinishes(std::future<void>& done, const char* what)
 
 TEST(WaitFlags, PauseContinueAndStopFromTwoThreadsAlwaysFinish)
 {
-    ResetAnalysisFlags();
+    CRunControl run;
     std::atomic<long> steps{0};
     auto analysis = std::async(std::launch::async,
                                [&]
                                {
-                                   while (WaitWhileAnalysisPaused())
+                                   while (run.WaitWhilePaused())
                                        ++steps;
                                });
 
-    auto toggler = [](int count)
+    auto toggler = [&run](int count)
     {
         for (int i = 0; i < count; ++i)
-            SetAnalysisPause(i % 2 == 0);
+            run.SetPaused(i % 2 == 0);
     };
     std::thread first(toggler, 20001); // ends paused
     std::thread second(toggler, 15001);
     first.join();
     second.join();
-    SetAnalysisPause(true);
+    run.SetPaused(true);
 
-    RequestAnalysisStop();
+    run.RequestStop();
     ExpectFinishes(analysis, "the analysis thread");
-    EXPECT_EQ(g_iStop.load(), 1);
-    EXPECT_EQ(g_iPause.load(), 0) << "a stop also ends the pause";
-    EXPECT_FALSE(WaitWhileAnalysisPaused()) << "after a stop nobody waits";
-    ResetAnalysisFlags();
+    EXPECT_TRUE(run.IsStopRequested());
+    EXPECT_FALSE(run.IsPaused()) << "a stop also ends the pause";
+    EXPECT_FALSE(run.WaitWhilePaused()) << "after a stop nobody waits";
 }
 
 TEST(WaitFlags, AContinueRightBeforeTheWaitIsNeverLost)
 {
-    ResetAnalysisFlags();
+    CRunControl run;
     QSemaphore go;
     std::atomic<int> rounds{0};
     constexpr int kRounds = 5000;
@@ -65,17 +65,17 @@ TEST(WaitFlags, AContinueRightBeforeTheWaitIsNeverLost)
                                  for (int i = 0; i < kRounds; ++i)
                                  {
                                      go.acquire();
-                                     WaitWhileAnalysisPaused();
+                                     run.WaitWhilePaused();
                                      ++rounds;
                                  }
                              });
     for (int i = 0; i < kRounds; ++i)
     {
-        SetAnalysisPause(true);
+        run.SetPaused(true);
         go.release();
         if (i % 2)
             std::this_thread::yield();
-        SetAnalysisPause(false);
+        run.SetPaused(false);
         const auto deadline = std::chrono::steady_clock::now() + 20s;
         while (rounds.load() <= i && std::chrono::steady_clock::now() < deadline)
             std::this_thread::yield();
@@ -86,19 +86,19 @@ TEST(WaitFlags, AContinueRightBeforeTheWaitIsNeverLost)
 
 TEST(WaitFlags, ApplyPauseEndsOnContinueOrOnAStopKeptElsewhere)
 {
-    SetApplyPause(true);
-    auto resumed = std::async(std::launch::async, [] { EXPECT_TRUE(WaitWhileApplyPaused()); });
+    CRunControl run;
+    run.SetPaused(true);
+    auto resumed = std::async(std::launch::async, [&] { EXPECT_TRUE(run.WaitWhilePaused()); });
     EXPECT_EQ(resumed.wait_for(50ms), std::future_status::timeout) << "paused means waiting";
-    SetApplyPause(false);
+    run.SetPaused(false);
     ExpectFinishes(resumed, "the apply worker");
 
-    SetApplyPause(true);
+    run.SetPaused(true);
     std::atomic<bool> stop{false};
     auto stopped = std::async(std::launch::async,
-                              [&] { EXPECT_FALSE(WaitWhileApplyPaused([&] { return stop.load(); })); });
-    stop = true; // set by its owner without a wake of the apply condition
+                              [&] { EXPECT_FALSE(run.WaitWhilePaused([&] { return stop.load(); })); });
+    stop = true; // set by its owner without a wake of the run's condition
     ExpectFinishes(stopped, "the stopped apply worker");
-    SetApplyPause(false);
 }
 
 TEST(WaitFlags, RecognitionResultsWaitWhileTheViewIsHeld)
