@@ -8,10 +8,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -168,6 +170,16 @@ private:
     // its text still names. False when it could not be moved.
     bool setRemovedStoreAsideLocked(const std::string& store, const std::string& text);
     void reindexLocked();
+    // The Track ID of a track as the saves and additions read it, none for a track without one.
+    static std::optional<int64_t> trackIdOf(const PlistValue& track);
+    void countTrackIdLocked(const PlistValue& track);
+    void uncountTrackIdLocked(const PlistValue& track);
+    // The largest Track ID a track holds, 0 for none above 0.
+    int64_t maxTrackIdLocked() const;
+    // Indexes m_removed's list afresh, and keeps the index as entries join and leave it.
+    void indexRemovedLocked();
+    void indexRemovedEntryLocked(const PlistValue& removed, uint64_t serial);
+    void unindexRemovedEntryLocked(size_t at);
     // After a track was put at the end of the Tracks dictionary: the index takes it.
     void indexAppendedLocked(uint64_t persistentId);
     PlistValue* trackLocked(uint64_t persistentId);
@@ -192,6 +204,9 @@ private:
     std::unique_ptr<LibraryTrackIndex> m_index;
     int m_indexedFile = -1;
     std::unordered_map<uint64_t, size_t> m_byPersistentId; // index into the Tracks dictionary
+    // The Track IDs the Tracks dictionary holds, each with the number of tracks holding it: the
+    // largest one and a taken one without a look at every track. Made with m_byPersistentId.
+    std::map<int64_t, size_t> m_trackIds;
     std::filesystem::file_time_type m_stampTime{};
     uintmax_t m_stampSize = 0;
     std::mt19937_64 m_random{std::random_device{}()};
@@ -213,6 +228,13 @@ private:
     bool m_storeGains = false;
     bool m_storeDrops = false;
     std::vector<PlistValue> m_takenBack;
+    // m_removed's list indexed: each entry's serial, in list order (so ascending), and the serials
+    // of the entries of each persistent ID and each path, so a restore finds its entry without a
+    // walk through every one.
+    std::vector<uint64_t> m_removedSerials;
+    std::unordered_map<uint64_t, std::set<uint64_t>> m_removedById;
+    std::unordered_map<std::string, std::set<uint64_t>> m_removedByPath;
+    uint64_t m_nextRemovedSerial = 0;
     // The removed entries' file as last read or written: another change to it is read again.
     std::filesystem::file_time_type m_removedTime{};
     uintmax_t m_removedSize = 0;

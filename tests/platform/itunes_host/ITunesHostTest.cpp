@@ -5,6 +5,7 @@
 #include "PlistValue.h"
 #include "TempHome.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 
 #include <unistd.h>
 
@@ -581,4 +583,54 @@ TEST(ITunesLibraryRemovals, EveryFailureOfTheStoreIsToldAndLosesNoEntry)
     ASSERT_EQ(::unlink(second.constData()), 0);
     EXPECT_EQ(library->addFile(lib.files[3].toStdString(), added, back, id(3)), kOk);
     EXPECT_EQ(back, id(3));
+}
+
+// 400 removals and restores in a seeded order, several to a save, over 300 tracks (two of one
+// Track ID, two without) end in the files and answers the host gave before it kept indexes.
+TEST(ITunesLibraryRemovals, ASeededRunOfRemovalsAndRestoresEndsInTheSameFiles)
+{
+    TempHome home;
+    AudioLibrary lib;
+    ASSERT_TRUE(makeAudioLibrary(home, 2, lib));
+    std::vector<LibraryTrack> tracks(300);
+    for (int i = 0; i < 300; ++i)
+    {
+        tracks[i] = lib.tracks[static_cast<size_t>(i % 2)];
+        tracks[i].trackId = i == 40 || i == 41 ? 0 : i == 8 ? 17 : 10 + i;
+        tracks[i].persistentId = formatPersistentIdText(0xF000 + static_cast<uint64_t>(i));
+    }
+    std::shared_ptr<ITunesLibrary> library;
+    ASSERT_TRUE(writeTextFile(lib.libraryPath, libraryXml(tracks, standardPlaylists(tracks))));
+    ASSERT_EQ(ITunesLibrary::open(lib.libraryPath.toStdString(), library), kOk);
+    std::mt19937 random(20261213);
+    std::vector<uint64_t> removed;
+    QByteArray answers;
+    for (int op = 0; op < 400;)
+    {
+        ITunesLibrary::DeferredSaves deferred;
+        for (unsigned batch = 1 + random() % 6; batch > 0 && op < 400; --batch, ++op)
+        {
+            const unsigned what = random() % 8, pick = random();
+            const std::vector<uint64_t> listed = library->trackIds();
+            bool added = false;
+            uint64_t back = 0;
+            const std::string file = lib.files[(pick / 7 + what) % 2].toStdString(); // the entry's or not
+            const HResult hr = what < 4 && !listed.empty()
+                                   ? library->remove(removed.emplace_back(listed[pick % listed.size()]))
+                               : what < 7 && !removed.empty()
+                                   ? library->addFile(file, added, back, removed[pick % removed.size()])
+                                   : library->addFile(file, added, back);
+            answers += QByteArray::number(hr) + (added ? "+" : "-") + QByteArray::number(back, 16) + " ";
+        }
+        ASSERT_EQ(library->awaitSaved(deferred.ticket()), kOk);
+    }
+    auto digest = [folder = home.file("").toUtf8()](const QByteArray& text)
+    {
+        return QCryptographicHash::hash(QByteArray(text).replace(folder, "HOME/"), QCryptographicHash::Sha1)
+            .toHex();
+    };
+    EXPECT_TRUE(digest(readTextFile(lib.libraryPath).c_str()).startsWith("b3872a6291f73162"));
+    EXPECT_TRUE(
+        digest(readTextFile(lib.libraryPath + ".tidewell-removed").c_str()).startsWith("db4e319a01abdd42"));
+    EXPECT_TRUE(digest(answers).startsWith("590270399c008523")) << answers.constData();
 }
