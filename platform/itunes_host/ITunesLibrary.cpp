@@ -451,6 +451,21 @@ HResult ITunesLibrary::refreshLocked()
 
 namespace
 {
+// A save's text buffer holds at least this much: glibc's malloc maps a block this large on its
+// own and unmaps it when freed (its mapping threshold never rises above 32 MB), so a text never
+// stays behind in the malloc arena of whichever thread saved. Only the pages written take memory.
+constexpr size_t kMappedSaveText = size_t{33} << 20;
+
+void reserveSaveText(std::string& text, uintmax_t lastSize)
+{
+    const size_t wanted = std::max(kMappedSaveText, static_cast<size_t>(lastSize + lastSize / 16));
+    if (text.capacity() < wanted)
+    {
+        text.clear(); // nothing of the last text is copied over
+        text.reserve(wanted);
+    }
+}
+
 // The change last made on this thread under DeferredSaves, and whether one is open.
 thread_local bool t_deferSaves = false;
 thread_local uint64_t t_deferredTicket = 0;
@@ -513,9 +528,10 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
             m_saveEnded.wait(lock);
             continue;
         }
-        // No save runs: this caller writes every change made so far, its own among them. What the
-        // files are to hold is copied under the mutex; their texts are made and written without
-        // it, so changes go on meanwhile.
+        // No save runs: this caller writes every change made so far, its own among them. The
+        // texts are made under the mutex into the library's kept buffers (no copy of the tree or
+        // the store, nothing allocated per save once they are large enough); the files are written
+        // without it, so changes go on meanwhile.
         m_saving = true;
         const uint64_t upTo = m_changes;
         m_taken = upTo;
@@ -526,6 +542,8 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         const bool gains = m_storeGains;
         const bool drops = m_storeDrops || !m_takenBack.empty();
         const size_t takenBack = m_takenBack.size();
+        // A store that gained entries and gave none back is written once, before the library.
+        const bool storeAfter = drops && !(gains && takenBack == 0);
         m_storeGains = false;
         m_storeDrops = false;
         bool saved = false;
@@ -537,28 +555,22 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         uintmax_t removedSize = 0;
         try
         {
-            const PlistValue root = m_root;
-            const size_t sizeHint = static_cast<size_t>(m_stampSize);
-            PlistValue removed = gains || drops ? m_removed : PlistValue();
-            const std::vector<PlistValue> given =
-                gains && takenBack > 0
-                    ? std::vector<PlistValue>(m_takenBack.begin(),
-                                              m_takenBack.begin() + static_cast<std::ptrdiff_t>(takenBack))
-                    : std::vector<PlistValue>();
+            reserveSaveText(m_libraryText, m_stampSize);
+            writePlistInto(m_root, m_libraryText);
+            if (gains)
+            {
+                reserveSaveText(m_storeText, m_removedSize);
+                writeStoreWithTakenBackLocked(m_storeText);
+            }
+            if (storeAfter)
+            {
+                reserveSaveText(m_storeAfterText, m_removedSize);
+                writePlistInto(m_removed, m_storeAfterText);
+            }
             lock.unlock();
-            const std::string text = writePlist(root, sizeHint);
-            const std::string after = drops ? writePlist(removed) : std::string();
-            std::string before;
-            if (gains && takenBack > 0)
-            {
-                auto& list = removed.find("Removed Tracks")->items();
-                list.insert(list.end(), given.begin(), given.end());
-                before = writePlist(removed);
-            }
-            else if (gains)
-            {
-                before = drops ? after : writePlist(removed);
-            }
+            const std::string& text = m_libraryText;
+            const std::string& before = m_storeText;
+            const std::string& after = m_storeAfterText;
             const std::string store = removedStorePath(m_path);
             std::error_code ec;
             auto stampStore = [&]
@@ -581,7 +593,7 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
             }
             // The library holds the entries given back: a store still listing them (its write
             // refused) loses nothing, and is written again with the next save.
-            if (saved && drops && !(gains && takenBack == 0))
+            if (saved && storeAfter)
             {
                 storeSaved = AtomicFileEdit::replaceOwn(store, after, 0600);
                 if (storeSaved)
@@ -595,6 +607,13 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         if (!lock.owns_lock())
             lock.lock();
         m_saving = false;
+        // No change waits for the next save: the texts' buffers go back to the system.
+        if (m_changes == upTo)
+        {
+            std::string().swap(m_libraryText);
+            std::string().swap(m_storeText);
+            std::string().swap(m_storeAfterText);
+        }
         if (saved)
         {
             m_saved = upTo;
@@ -632,6 +651,31 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         }
         m_saveEnded.notify_all();
     }
+}
+
+void ITunesLibrary::writeStoreWithTakenBackLocked(std::string& out)
+{
+    // The entries given back join the list for the text and leave it again; nothing else sees
+    // the list meanwhile (the mutex is held).
+    auto& list = m_removed.find("Removed Tracks")->items();
+    const size_t kept = list.size();
+    const auto giveBack = [&]
+    {
+        std::move(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end(), m_takenBack.begin());
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+    };
+    list.reserve(kept + m_takenBack.size());
+    std::move(m_takenBack.begin(), m_takenBack.end(), std::back_inserter(list));
+    try
+    {
+        writePlistInto(m_removed, out);
+    }
+    catch (...)
+    {
+        giveBack();
+        throw;
+    }
+    giveBack();
 }
 
 PlistValue* ITunesLibrary::removedLocked()

@@ -27,10 +27,10 @@ namespace tidewell::ithost
 // every change (temp file beside it, then rename). Keys, tracks and playlists it does not use are
 // kept and written back unchanged. Tracks are named by their 64-bit persistent ID.
 //
-// A change answers once the file holds it. One save runs at a time, outside the mutex: the
-// changes made while it writes wait for the next one, which takes them all together. A failed
-// save undoes every change not yet in the file (the library returns to the file's state) and each
-// of them answers kAccessDenied.
+// A change answers once the file holds it. One save runs at a time: it makes its texts under the
+// mutex and writes them outside it; the changes made while it writes wait for the next one, which
+// takes them all together. A failed save undoes every change not yet in the file (the library
+// returns to the file's state) and each of them answers kAccessDenied.
 //
 // Thread-safe: every call takes the library's mutex. When the file changed on disk since it was
 // last read or written, it is read again first, so edits by other programs are seen.
@@ -159,6 +159,9 @@ private:
     HResult saveLocked(std::unique_lock<std::mutex>& lock);
     HResult awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint64_t ticket);
     bool lostLocked(uint64_t ticket) const;
+    // The store's text as it is while the library does not yet hold the entries given back: the
+    // list with those entries at its end.
+    void writeStoreWithTakenBackLocked(std::string& out);
     // The removed entries (see remove), read from their file on first need and again when it
     // changed since, unless changes of ours are still to be written into it. An entry the library
     // also lists is the library's (a kill came between the two files' writes): its copy is
@@ -219,6 +222,12 @@ private:
     // Ranges (from, to] of changes a failed save undid.
     std::vector<std::pair<uint64_t, uint64_t>> m_lost;
     std::condition_variable m_saveEnded;
+    // The texts of the save that runs: the library, the store before it and the store after it.
+    // Made under the mutex and written without it by the one save; kept while changes follow
+    // one another, so a run of saves makes its texts in the same memory.
+    std::string m_libraryText;
+    std::string m_storeText;
+    std::string m_storeAfterText;
     PlistValue m_removed;
     bool m_removedRead = false;
     bool m_removedUnusable = false; // damaged, and could not be set aside

@@ -61,6 +61,19 @@ std::vector<int64_t> playlistItems(const PlistValue& root, const std::string& na
     return ids;
 }
 
+// The start of the SHA-1 of each file's text, the home folder's path in it written "HOME/".
+std::string digests(const TempHome& home, const QStringList& paths)
+{
+    std::string out;
+    for (const QString& path : paths)
+    {
+        const QByteArray text =
+            QByteArray::fromStdString(readTextFile(path)).replace(home.file("").toUtf8(), "HOME/");
+        out += QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(16).toStdString() + " ";
+    }
+    return out;
+}
+
 class ITunesHostTest : public ::testing::Test
 {
 protected:
@@ -624,13 +637,54 @@ TEST(ITunesLibraryRemovals, ASeededRunOfRemovalsAndRestoresEndsInTheSameFiles)
         }
         ASSERT_EQ(library->awaitSaved(deferred.ticket()), kOk);
     }
-    auto digest = [folder = home.file("").toUtf8()](const QByteArray& text)
-    {
-        return QCryptographicHash::hash(QByteArray(text).replace(folder, "HOME/"), QCryptographicHash::Sha1)
-            .toHex();
-    };
-    EXPECT_TRUE(digest(readTextFile(lib.libraryPath).c_str()).startsWith("b3872a6291f73162"));
+    EXPECT_EQ(digests(home, {lib.libraryPath, lib.libraryPath + ".tidewell-removed"}),
+              "b3872a6291f73162 db4e319a01abdd42 ");
     EXPECT_TRUE(
-        digest(readTextFile(lib.libraryPath + ".tidewell-removed").c_str()).startsWith("db4e319a01abdd42"));
-    EXPECT_TRUE(digest(answers).startsWith("590270399c008523")) << answers.constData();
+        QCryptographicHash::hash(answers, QCryptographicHash::Sha1).toHex().startsWith("590270399c008523"))
+        << answers.constData();
+}
+
+// A save that takes restores and removals together writes the store with the entries given back
+// still in it before the library (a refused library write leaves it there), then both files as
+// the host wrote them before it kept its texts' buffers; every entry comes back whole.
+TEST(ITunesLibraryRemovals, RestoresAndRemovalsSavedTogetherWriteTheSameFiles)
+{
+    TempHome home;
+    AudioLibrary lib;
+    ASSERT_TRUE(makeAudioLibrary(home, 4, lib));
+    for (LibraryTrack& track : lib.tracks)
+        track.extraXml = "<key>Rating</key><integer>" + std::to_string(track.trackId % 5 * 20) +
+                         "</integer><key>Play Count</key><integer>" + std::to_string(track.trackId) +
+                         "</integer>";
+    const QString path = lib.libraryPath, store = path + ".tidewell-removed";
+    const QByteArray second = QFile::encodeName(path + ".second");
+    ASSERT_TRUE(writeTextFile(path, libraryXml(lib.tracks, standardPlaylists(lib.tracks))));
+    const PlistValue was = readLibrary(path);
+    auto id = [&](size_t i) { return parsePersistentIdText(lib.tracks[i].persistentId); };
+    bool added = false;
+    uint64_t back = 0;
+    std::shared_ptr<ITunesLibrary> library;
+    ASSERT_TRUE(ITunesLibrary::open(path.toStdString(), library) == kOk && library->remove(id(0)) == kOk &&
+                library->remove(id(1)) == kOk);
+    for (const bool refused : {true, false})
+    {
+        ASSERT_TRUE(!refused || ::link(QFile::encodeName(path).constData(), second.constData()) == 0);
+        ITunesLibrary::DeferredSaves deferred;
+        ASSERT_TRUE(library->addFile(lib.files[0].toStdString(), added, back, id(0)) == kOk &&
+                    back == id(0) && library->remove(id(2)) == kOk);
+        ASSERT_EQ(library->awaitSaved(deferred.ticket()), refused ? kAccessDenied : kOk);
+        EXPECT_EQ(digests(home, {store}), refused ? "d0568c337c0787cb " : "ab55f2b9c4a94303 ");
+        EXPECT_TRUE(!refused || ::unlink(second.constData()) == 0);
+    }
+    EXPECT_EQ(digests(home, {path}), "98d973812582dce2 ");
+    for (const size_t i : {1, 2})
+        EXPECT_TRUE(library->addFile(lib.files[i].toStdString(), added, back, id(i)) == kOk && back == id(i))
+            << i;
+    EXPECT_EQ(digests(home, {path, store}), "8d21163b1050c320 01452200f2ec09e8 ");
+    const PlistValue now = readLibrary(path);
+    auto entry = [](const PlistValue& root, int trackId)
+    { return trackById(root, trackId) ? writePlist(*trackById(root, trackId)) : std::string(); };
+    for (const LibraryTrack& track : lib.tracks)
+        EXPECT_EQ(entry(now, track.trackId), entry(was, track.trackId)) << track.trackId;
+    EXPECT_TRUE(std::ranges::is_permutation(playlistItems(now, "Music"), playlistItems(was, "Music")));
 }
