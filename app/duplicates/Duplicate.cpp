@@ -325,7 +325,7 @@ void CDuplicate::PlaceCopy(CDuplicateItem* group, CDuplicateItem* copy, int stat
     }
     if (state & MF_RemovalApplied)
     {
-        copy->setDisabled(true);
+        SetRowRemoved(copy, true);
         copy->setIcon(kColumnRestore, SharedIcon(g_iconReset));
         ColourRow(copy, kGrey, false);
     }
@@ -696,6 +696,7 @@ void CDuplicate::ClearView()
     m_pLastGroup = nullptr;
     m_lastGroupId = 0;
     m_plan.clear();
+    m_removedRows = 0;
     ++m_generation;
     m_pStack->setCurrentIndex(0);
     SetStopFlag(false);

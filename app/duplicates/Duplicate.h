@@ -161,6 +161,8 @@ private:
     void PlaceCopy(CDuplicateItem* group, CDuplicateItem* copy, int state);
     void ColourRow(QTreeWidgetItem* row, const QColor& colour, bool includeCheckColumn);
     void MarkRemoved(CDuplicateItem* row);
+    // Disables or enables a copy's row as removed or back, and keeps the counts of removed rows.
+    void SetRowRemoved(CDuplicateItem* row, bool removed);
     // Tells the window how many copies the view holds removed now.
     void ReportRemoved();
     // The bits of clear leave the copy's state and those of set join it: a bare record's at once,
@@ -213,9 +215,14 @@ private:
     std::atomic<quint64> m_generation{0};
     // Restores run here side by side: each waits for the library save that holds its entry, and
     // those clicked while one save is written go out together in the next. A row is in the set
-    // from its click to its result.
-    static constexpr int kRestoresAtOnce = 16;
+    // from its click to its result. A save of a 20 000-track library takes a few tenths of a
+    // second: as many restores as are clicked meanwhile (some 80 a second) must be able to wait
+    // for it at once, or each save takes no more than there are threads and they fall behind.
+    static constexpr int kRestoresAtOnce = 64;
     QSet<CDuplicateItem*> m_restoring;
+    // The copies' rows disabled as removed, in the tree or in its groups still to be shown: what
+    // RemovedCount answers without a look at every row at each restore.
+    int m_removedRows = 0;
     QThreadPool m_restorePool;
     // The interface language's number format for the copies' sizes and bit rates, taken once per
     // language rather than once per row.

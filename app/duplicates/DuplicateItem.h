@@ -30,10 +30,14 @@ public:
 
     bool IsGroup() const { return m_group; }
     void SetGroup(bool group) { m_group = group; }
+    // A group: how many of its copies are removed (their rows disabled), kept as they change.
+    int RemovedCopies() const { return m_removedCopies; }
+    void AddRemovedCopies(int change) { m_removedCopies += change; }
 
 private:
     std::unique_ptr<MusicInfo> m_owned;
     MusicInfo* m_bare = nullptr;
     int m_state = 0;
     bool m_group = false;
+    int m_removedCopies = 0;
 };

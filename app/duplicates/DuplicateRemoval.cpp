@@ -193,14 +193,19 @@ int CDuplicate::RemovedCount()
 {
     FlushPendingTracks();
     FlushPendingGroups();
-    int removed = 0;
-    for (int g = 0, groups = m_pTree->topLevelItemCount(); g < groups; ++g)
+    return m_removedRows;
+}
+
+void CDuplicate::SetRowRemoved(CDuplicateItem* row, bool removed)
+{
+    if (row->isDisabled() != removed)
     {
-        QTreeWidgetItem* group = m_pTree->topLevelItem(g);
-        for (int c = 0; c < group->childCount(); ++c)
-            removed += group->child(c)->isDisabled() ? 1 : 0;
+        const int change = removed ? 1 : -1;
+        m_removedRows += change;
+        if (QTreeWidgetItem* group = row->parent())
+            AsRow(group)->AddRemovedCopies(change);
     }
-    return removed;
+    row->setDisabled(removed);
 }
 
 void CDuplicate::ReportRemoved()
@@ -219,7 +224,7 @@ void CDuplicate::ApplyRemoved(CDuplicateItem* row, quint64 generation)
 
 void CDuplicate::MarkRemoved(CDuplicateItem* row)
 {
-    row->setDisabled(true);
+    SetRowRemoved(row, true);
     row->setIcon(kColumnRestore, SharedIcon(g_iconReset));
     ColourRow(row, kGrey, false);
     ChangeState(row, 0, MF_RemovalApplied);
@@ -290,9 +295,7 @@ void CDuplicate::RestoreDone(CDuplicateItem* row, quint64 generation, int result
     }
     if (QTreeWidgetItem* group = row->parent())
     {
-        int enabled = 0;
-        for (int c = 0; c < group->childCount(); ++c)
-            enabled += group->child(c)->isDisabled() ? 0 : 1;
+        const int enabled = group->childCount() - AsRow(group)->RemovedCopies();
         if (enabled > 0)
         {
             emit AddFixMissNum(-1);
@@ -300,7 +303,7 @@ void CDuplicate::RestoreDone(CDuplicateItem* row, quint64 generation, int result
                 emit AddFixMissNum(-1);
         }
     }
-    row->setDisabled(false);
+    SetRowRemoved(row, false);
     row->setIcon(kColumnRestore, SharedIcon(g_iconNone));
     ColourRow(row, kBlue, true);
     ChangeState(row, MF_RemovalApplied, 0);

@@ -223,9 +223,20 @@ qint64 StatusKiB(const char* key)
     return -1;
 }
 
-// The peak resident memory starts again from what is resident now.
+// The process's peak resident memory before the last ResetPeakMemory, in kB.
+qint64 g_peakBeforeResetKiB = 0;
+
+// The process's peak resident memory since it started, in MB, whatever rows reset the kernel's.
+double ProcessPeakMiB()
+{
+    return static_cast<double>(std::max(g_peakBeforeResetKiB, StatusKiB("VmHWM"))) / 1024.0;
+}
+
+// The peak resident memory starts again from what is resident now (the process's own is kept for
+// ProcessPeakMiB).
 void ResetPeakMemory()
 {
+    g_peakBeforeResetKiB = std::max(g_peakBeforeResetKiB, StatusKiB("VmHWM"));
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
@@ -287,9 +298,10 @@ void ScoreRows(Heartbeat& heartbeat, const QString& folder, int tracks)
             },
             200, 1800000);
         Row(QStringLiteral("start to score screen, %1-track library").arg(tracks), stall,
-            QStringLiteral("(%1 s, peak memory %2 MB, %3)")
+            QStringLiteral("(%1 s, peak memory of the road %2 MB, of the process %3 MB, %4)")
                 .arg(static_cast<double>(took) / 1000.0, 0, 'f', 2)
                 .arg(static_cast<double>(StatusKiB("VmHWM")) / 1024.0, 0, 'f', 0)
+                .arg(ProcessPeakMiB(), 0, 'f', 0)
                 .arg(window->ScoreText()));
         Leave(heartbeat, window, close, QStringLiteral("at the score screen of %1 tracks").arg(tracks));
         window.reset();
@@ -444,6 +456,7 @@ void DuplicateRows(Heartbeat& heartbeat, const QString& folder, int songs)
     const QString library = folder + QStringLiteral("/Duplicates.xml");
     if (!manager_test::WriteLibraryXml(library, tracks))
         return;
+    ResetPeakMemory();
     qputenv("TIDEWELL_ITUNES_LIBRARY", library.toUtf8());
     GetAppSettings()->SetMsgDshow(1);
     GetAppSettings()->SetDuplicate(MF_Name | MF_Artist);
@@ -541,6 +554,8 @@ void DuplicateRows(Heartbeat& heartbeat, const QString& folder, int songs)
     Leave(heartbeat, window, false, QStringLiteral("from the duplicate view after the restores"));
     if (showRemoved())
         Leave(heartbeat, window, true, QStringLiteral("with the duplicate view of %1 tracks").arg(songs));
+    std::printf("peak memory: the duplicate row's own %.0f MB, the process's since it started %.0f MB\n",
+                static_cast<double>(StatusKiB("VmHWM")) / 1024.0, ProcessPeakMiB());
     GetAppSettings()->SetMsgDshow(0);
     GetAppSettings()->SetDuplicate(static_cast<int>(kDefaultDuplicateMask));
     qunsetenv("TIDEWELL_ITUNES_LIBRARY");

@@ -199,6 +199,22 @@ std::vector<std::string> persistentIdsNamed(const std::string& text)
     return ids;
 }
 
+// A removed entry's persistent ID (0 for none) and the path its Location names ("" for none), as
+// a restore looks them up.
+uint64_t removedIdOf(const PlistValue& removed)
+{
+    const PlistValue* track = removed.find("Track");
+    const PlistValue* pid = track ? track->find("Persistent ID") : nullptr;
+    return pid ? parsePersistentIdText(pid->text()) : 0;
+}
+
+std::string removedPathOf(const PlistValue& removed)
+{
+    const PlistValue* track = removed.find("Track");
+    const PlistValue* loc = track ? track->find("Location") : nullptr;
+    return loc ? normalPathSpelling(locationUrlToPath(loc->text())) : std::string();
+}
+
 // The playlist's own id, or its place in the list for one without.
 std::string playlistKey(const PlistValue& playlist, size_t index)
 {
@@ -335,6 +351,7 @@ HResult ITunesLibrary::loadIndexLocked(std::string* error)
     m_index = std::move(index);
     m_root = PlistValue();
     m_byPersistentId.clear();
+    m_trackIds.clear();
     m_loaded = true;
     m_stampTime = time;
     m_stampSize = size;
@@ -434,6 +451,21 @@ HResult ITunesLibrary::refreshLocked()
 
 namespace
 {
+// A save's text buffer holds at least this much: glibc's malloc maps a block this large on its
+// own and unmaps it when freed (its mapping threshold never rises above 32 MB), so a text never
+// stays behind in the malloc arena of whichever thread saved. Only the pages written take memory.
+constexpr size_t kMappedSaveText = size_t{33} << 20;
+
+void reserveSaveText(std::string& text, uintmax_t lastSize)
+{
+    const size_t wanted = std::max(kMappedSaveText, static_cast<size_t>(lastSize + lastSize / 16));
+    if (text.capacity() < wanted)
+    {
+        text.clear(); // nothing of the last text is copied over
+        text.reserve(wanted);
+    }
+}
+
 // The change last made on this thread under DeferredSaves, and whether one is open.
 thread_local bool t_deferSaves = false;
 thread_local uint64_t t_deferredTicket = 0;
@@ -496,8 +528,10 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
             m_saveEnded.wait(lock);
             continue;
         }
-        // No save runs: this caller writes every change made so far, its own among them. The text
-        // is made under the mutex; the files are written without it, so changes go on meanwhile.
+        // No save runs: this caller writes every change made so far, its own among them. The
+        // texts are made under the mutex into the library's kept buffers (no copy of the tree or
+        // the store, nothing allocated per save once they are large enough); the files are written
+        // without it, so changes go on meanwhile.
         m_saving = true;
         const uint64_t upTo = m_changes;
         m_taken = upTo;
@@ -508,6 +542,8 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         const bool gains = m_storeGains;
         const bool drops = m_storeDrops || !m_takenBack.empty();
         const size_t takenBack = m_takenBack.size();
+        // A store that gained entries and gave none back is written once, before the library.
+        const bool storeAfter = drops && !(gains && takenBack == 0);
         m_storeGains = false;
         m_storeDrops = false;
         bool saved = false;
@@ -519,21 +555,22 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         uintmax_t removedSize = 0;
         try
         {
-            const std::string text = writePlist(m_root, static_cast<size_t>(m_stampSize));
-            std::string before;
-            if (gains && takenBack > 0)
+            reserveSaveText(m_libraryText, m_stampSize);
+            writePlistInto(m_root, m_libraryText);
+            if (gains)
             {
-                PlistValue both = m_removed;
-                auto& list = both.find("Removed Tracks")->items();
-                list.insert(list.end(), m_takenBack.begin(), m_takenBack.end());
-                before = writePlist(both);
+                reserveSaveText(m_storeText, m_removedSize);
+                writeStoreWithTakenBackLocked(m_storeText);
             }
-            else if (gains)
+            if (storeAfter)
             {
-                before = writePlist(m_removed);
+                reserveSaveText(m_storeAfterText, m_removedSize);
+                writePlistInto(m_removed, m_storeAfterText);
             }
-            const std::string after = drops ? writePlist(m_removed) : std::string();
             lock.unlock();
+            const std::string& text = m_libraryText;
+            const std::string& before = m_storeText;
+            const std::string& after = m_storeAfterText;
             const std::string store = removedStorePath(m_path);
             std::error_code ec;
             auto stampStore = [&]
@@ -556,7 +593,7 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
             }
             // The library holds the entries given back: a store still listing them (its write
             // refused) loses nothing, and is written again with the next save.
-            if (saved && drops && !(gains && takenBack == 0))
+            if (saved && storeAfter)
             {
                 storeSaved = AtomicFileEdit::replaceOwn(store, after, 0600);
                 if (storeSaved)
@@ -570,6 +607,13 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         if (!lock.owns_lock())
             lock.lock();
         m_saving = false;
+        // No change waits for the next save: the texts' buffers go back to the system.
+        if (m_changes == upTo)
+        {
+            std::string().swap(m_libraryText);
+            std::string().swap(m_storeText);
+            std::string().swap(m_storeAfterText);
+        }
         if (saved)
         {
             m_saved = upTo;
@@ -602,10 +646,36 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
                 m_loaded = false;
                 m_root = PlistValue();
                 m_byPersistentId.clear();
+                m_trackIds.clear();
             }
         }
         m_saveEnded.notify_all();
     }
+}
+
+void ITunesLibrary::writeStoreWithTakenBackLocked(std::string& out)
+{
+    // The entries given back join the list for the text and leave it again; nothing else sees
+    // the list meanwhile (the mutex is held).
+    auto& list = m_removed.find("Removed Tracks")->items();
+    const size_t kept = list.size();
+    const auto giveBack = [&]
+    {
+        std::move(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end(), m_takenBack.begin());
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+    };
+    list.reserve(kept + m_takenBack.size());
+    std::move(m_takenBack.begin(), m_takenBack.end(), std::back_inserter(list));
+    try
+    {
+        writePlistInto(m_removed, out);
+    }
+    catch (...)
+    {
+        giveBack();
+        throw;
+    }
+    giveBack();
 }
 
 PlistValue* ITunesLibrary::removedLocked()
@@ -645,6 +715,7 @@ PlistValue* ITunesLibrary::removedLocked()
                              m_byPersistentId.contains(parsePersistentIdText(pid->text()));
                   });
     m_storeDrops = m_storeDrops || list.size() != before;
+    indexRemovedLocked();
     return &m_removed;
 }
 
@@ -679,6 +750,7 @@ bool ITunesLibrary::setRemovedStoreAsideLocked(const std::string& store, const s
 void ITunesLibrary::reindexLocked()
 {
     m_byPersistentId.clear();
+    m_trackIds.clear();
     PlistValue* tracks = tracksDictLocked();
     if (!tracks)
         return;
@@ -688,6 +760,7 @@ void ITunesLibrary::reindexLocked()
         const PlistValue* pid = entries[i].second.find("Persistent ID");
         if (pid && pid->kind() == PlistValue::Kind::String)
             m_byPersistentId.emplace(parsePersistentIdText(pid->text()), i);
+        countTrackIdLocked(entries[i].second);
     }
 }
 
@@ -698,9 +771,76 @@ void ITunesLibrary::indexAppendedLocked(uint64_t persistentId)
     PlistValue* tracks = tracksDictLocked();
     if (tracks && m_byPersistentId.size() + 1 == tracks->entries().size() &&
         !m_byPersistentId.contains(persistentId))
+    {
         m_byPersistentId.emplace(persistentId, tracks->entries().size() - 1);
+        countTrackIdLocked(tracks->entries().back().second);
+    }
     else
+    {
         reindexLocked();
+    }
+}
+
+std::optional<int64_t> ITunesLibrary::trackIdOf(const PlistValue& track)
+{
+    const PlistValue* id = track.find("Track ID");
+    return id ? std::optional<int64_t>(id->toInt(0)) : std::nullopt;
+}
+
+void ITunesLibrary::countTrackIdLocked(const PlistValue& track)
+{
+    if (const auto id = trackIdOf(track))
+        ++m_trackIds[*id];
+}
+
+void ITunesLibrary::uncountTrackIdLocked(const PlistValue& track)
+{
+    const auto id = trackIdOf(track);
+    const auto it = id ? m_trackIds.find(*id) : m_trackIds.end();
+    if (it != m_trackIds.end() && --it->second == 0)
+        m_trackIds.erase(it);
+}
+
+int64_t ITunesLibrary::maxTrackIdLocked() const
+{
+    return m_trackIds.empty() ? 0 : std::max<int64_t>(0, m_trackIds.rbegin()->first);
+}
+
+void ITunesLibrary::indexRemovedLocked()
+{
+    m_removedSerials.clear();
+    m_removedById.clear();
+    m_removedByPath.clear();
+    const PlistValue* list = m_removed.find("Removed Tracks");
+    if (!list)
+        return;
+    for (const PlistValue& removed : list->items())
+        indexRemovedEntryLocked(removed, m_nextRemovedSerial++);
+}
+
+void ITunesLibrary::indexRemovedEntryLocked(const PlistValue& removed, uint64_t serial)
+{
+    m_removedSerials.push_back(serial);
+    m_removedById[removedIdOf(removed)].insert(serial);
+    m_removedByPath[removedPathOf(removed)].insert(serial);
+}
+
+void ITunesLibrary::unindexRemovedEntryLocked(size_t at)
+{
+    const PlistValue& removed = m_removed.find("Removed Tracks")->items()[at];
+    const uint64_t serial = m_removedSerials[at];
+    auto drop = [serial](auto& index, const auto& key)
+    {
+        const auto it = index.find(key);
+        if (it == index.end())
+            return;
+        it->second.erase(serial);
+        if (it->second.empty())
+            index.erase(it);
+    };
+    drop(m_removedById, removedIdOf(removed));
+    drop(m_removedByPath, removedPathOf(removed));
+    m_removedSerials.erase(m_removedSerials.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 PlistValue* ITunesLibrary::tracksDictLocked()
@@ -937,6 +1077,7 @@ HResult ITunesLibrary::remove(uint64_t persistentId)
     // one place, as a new index would have them. Otherwise it is made again.
     const bool indexExact = m_byPersistentId.size() == entries.size();
     const size_t removedAt = m_byPersistentId.at(persistentId);
+    uncountTrackIdLocked(*track);
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(removedAt));
     if (PlistValue* playlists = m_root.find("Playlists"); playlists && trackId >= 0)
     {
@@ -980,6 +1121,7 @@ HResult ITunesLibrary::remove(uint64_t persistentId)
         reindexLocked();
     }
     // The store goes out with the library, before it.
+    indexRemovedEntryLocked(kept, m_nextRemovedSerial++);
     removed->find("Removed Tracks")->items().push_back(std::move(kept));
     m_storeGains = true;
     return saveLocked(lock);
@@ -994,47 +1136,55 @@ HResult ITunesLibrary::takeBackLocked(std::unique_lock<std::mutex>& lock, const 
     if (!store)
         return removedId != 0 ? kFail : kOk;
     auto& list = store->find("Removed Tracks")->items();
-    auto pathOf = [](const PlistValue& removed)
-    {
-        const PlistValue* track = removed.find("Track");
-        const PlistValue* loc = track ? track->find("Location") : nullptr;
-        return loc ? normalPathSpelling(locationUrlToPath(loc->text())) : std::string();
-    };
     const FileIdentity file(filePath);
     auto sameFile = [&](const PlistValue& removed)
     {
-        const std::string path = pathOf(removed);
+        const std::string path = removedPathOf(removed);
         return path == filePath || (!path.empty() && FileIdentity(path) == file);
     };
-    auto idOf = [](const PlistValue& removed)
+    auto placeOf = [this](uint64_t serial)
     {
-        const PlistValue* track = removed.find("Track");
-        const PlistValue* pid = track ? track->find("Persistent ID") : nullptr;
-        return pid ? parsePersistentIdText(pid->text()) : 0;
+        return static_cast<size_t>(
+            std::lower_bound(m_removedSerials.begin(), m_removedSerials.end(), serial) -
+            m_removedSerials.begin());
     };
     // The entry asked for, and no other; else the latest removal of this file, by its spelling
     // first, so of two entries that spell one file apart each comes back as itself; then by the
-    // file the paths reach.
-    auto it = list.rend();
+    // file the paths reach. The latest is the one with the highest serial.
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t taken = kNone;
     if (removedId != 0)
     {
-        it = std::find_if(list.rbegin(), list.rend(),
-                          [&](const PlistValue& removed)
-                          { return idOf(removed) == removedId && sameFile(removed); });
+        if (const auto entries = m_removedById.find(removedId); entries != m_removedById.end())
+        {
+            for (auto serial = entries->second.rbegin(); serial != entries->second.rend() && taken == kNone;
+                 ++serial)
+            {
+                const size_t place = placeOf(*serial);
+                if (sameFile(list[place]))
+                    taken = place;
+            }
+        }
         // Under another id it would be a new entry: the restore fails, the copy stays kept.
-        if (it == list.rend() || m_byPersistentId.contains(removedId))
+        if (taken == kNone || m_byPersistentId.contains(removedId))
             return kElementNotFound;
     }
-    if (it == list.rend())
-        it = std::find_if(list.rbegin(), list.rend(),
-                          [&](const PlistValue& removed) { return pathOf(removed) == filePath; });
-    if (it == list.rend())
-        it = std::find_if(list.rbegin(), list.rend(), sameFile);
-    if (it == list.rend())
-        return kOk;
+    if (taken == kNone)
+    {
+        if (const auto entries = m_removedByPath.find(filePath); entries != m_removedByPath.end())
+            taken = placeOf(*entries->second.rbegin());
+    }
+    if (taken == kNone)
+    {
+        const auto it = std::find_if(list.rbegin(), list.rend(), sameFile);
+        if (it == list.rend())
+            return kOk;
+        taken = static_cast<size_t>(std::distance(list.begin(), std::next(it).base()));
+    }
     // The copy stays in the store's file until the library holds the entry.
-    m_takenBack.push_back(std::move(*it));
-    list.erase(std::next(it).base());
+    unindexRemovedEntryLocked(taken);
+    m_takenBack.push_back(std::move(list[taken]));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(taken));
     PlistValue track = *m_takenBack.back().find("Track");
     const PlistValue* keptPlaces = m_takenBack.back().find("Playlists");
     const PlistValue places = keptPlaces ? *keptPlaces : PlistValue(PlistValue::Kind::Array);
@@ -1047,13 +1197,7 @@ HResult ITunesLibrary::takeBackLocked(std::unique_lock<std::mutex>& lock, const 
     track.set("Persistent ID", PlistValue::string(formatPersistentIdText(pid)));
     int64_t trackId = track.find("Track ID") ? track.find("Track ID")->toInt(0) : 0;
     PlistValue* tracks = tracksDictLocked();
-    const bool idTaken = std::any_of(tracks->entries().begin(), tracks->entries().end(),
-                                     [trackId](const auto& entry)
-                                     {
-                                         const PlistValue* id = entry.second.find("Track ID");
-                                         return id && id->toInt(0) == trackId;
-                                     });
-    if (trackId <= 0 || idTaken)
+    if (trackId <= 0 || m_trackIds.contains(trackId))
         trackId = maxTrackId + 1;
     track.set("Track ID", PlistValue::integer(trackId));
     tracks->entries().emplace_back(std::to_string(trackId), std::move(track));
@@ -1126,12 +1270,7 @@ HResult ITunesLibrary::addFile(const std::string& path, bool& added, uint64_t& p
         tracks = tracksDictLocked();
     }
     const std::string location = pathToLocationUrl(filePath);
-    int64_t maxTrackId = 0;
-    for (const auto& [key, track] : tracks->entries())
-    {
-        if (const PlistValue* id = track.find("Track ID"))
-            maxTrackId = std::max(maxTrackId, id->toInt(0));
-    }
+    const int64_t maxTrackId = maxTrackIdLocked();
 
     // The entry asked for, listed already for this file: a restore that a kill cut short after the
     // library held the entry again.

@@ -8,10 +8,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,10 +27,10 @@ namespace tidewell::ithost
 // every change (temp file beside it, then rename). Keys, tracks and playlists it does not use are
 // kept and written back unchanged. Tracks are named by their 64-bit persistent ID.
 //
-// A change answers once the file holds it. One save runs at a time, outside the mutex: the
-// changes made while it writes wait for the next one, which takes them all together. A failed
-// save undoes every change not yet in the file (the library returns to the file's state) and each
-// of them answers kAccessDenied.
+// A change answers once the file holds it. One save runs at a time: it makes its texts under the
+// mutex and writes them outside it; the changes made while it writes wait for the next one, which
+// takes them all together. A failed save undoes every change not yet in the file (the library
+// returns to the file's state) and each of them answers kAccessDenied.
 //
 // Thread-safe: every call takes the library's mutex. When the file changed on disk since it was
 // last read or written, it is read again first, so edits by other programs are seen.
@@ -157,6 +159,9 @@ private:
     HResult saveLocked(std::unique_lock<std::mutex>& lock);
     HResult awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint64_t ticket);
     bool lostLocked(uint64_t ticket) const;
+    // The store's text as it is while the library does not yet hold the entries given back: the
+    // list with those entries at its end.
+    void writeStoreWithTakenBackLocked(std::string& out);
     // The removed entries (see remove), read from their file on first need and again when it
     // changed since, unless changes of ours are still to be written into it. An entry the library
     // also lists is the library's (a kill came between the two files' writes): its copy is
@@ -168,6 +173,16 @@ private:
     // its text still names. False when it could not be moved.
     bool setRemovedStoreAsideLocked(const std::string& store, const std::string& text);
     void reindexLocked();
+    // The Track ID of a track as the saves and additions read it, none for a track without one.
+    static std::optional<int64_t> trackIdOf(const PlistValue& track);
+    void countTrackIdLocked(const PlistValue& track);
+    void uncountTrackIdLocked(const PlistValue& track);
+    // The largest Track ID a track holds, 0 for none above 0.
+    int64_t maxTrackIdLocked() const;
+    // Indexes m_removed's list afresh, and keeps the index as entries join and leave it.
+    void indexRemovedLocked();
+    void indexRemovedEntryLocked(const PlistValue& removed, uint64_t serial);
+    void unindexRemovedEntryLocked(size_t at);
     // After a track was put at the end of the Tracks dictionary: the index takes it.
     void indexAppendedLocked(uint64_t persistentId);
     PlistValue* trackLocked(uint64_t persistentId);
@@ -192,6 +207,9 @@ private:
     std::unique_ptr<LibraryTrackIndex> m_index;
     int m_indexedFile = -1;
     std::unordered_map<uint64_t, size_t> m_byPersistentId; // index into the Tracks dictionary
+    // The Track IDs the Tracks dictionary holds, each with the number of tracks holding it: the
+    // largest one and a taken one without a look at every track. Made with m_byPersistentId.
+    std::map<int64_t, size_t> m_trackIds;
     std::filesystem::file_time_type m_stampTime{};
     uintmax_t m_stampSize = 0;
     std::mt19937_64 m_random{std::random_device{}()};
@@ -204,6 +222,12 @@ private:
     // Ranges (from, to] of changes a failed save undid.
     std::vector<std::pair<uint64_t, uint64_t>> m_lost;
     std::condition_variable m_saveEnded;
+    // The texts of the save that runs: the library, the store before it and the store after it.
+    // Made under the mutex and written without it by the one save; kept while changes follow
+    // one another, so a run of saves makes its texts in the same memory.
+    std::string m_libraryText;
+    std::string m_storeText;
+    std::string m_storeAfterText;
     PlistValue m_removed;
     bool m_removedRead = false;
     bool m_removedUnusable = false; // damaged, and could not be set aside
@@ -213,6 +237,13 @@ private:
     bool m_storeGains = false;
     bool m_storeDrops = false;
     std::vector<PlistValue> m_takenBack;
+    // m_removed's list indexed: each entry's serial, in list order (so ascending), and the serials
+    // of the entries of each persistent ID and each path, so a restore finds its entry without a
+    // walk through every one.
+    std::vector<uint64_t> m_removedSerials;
+    std::unordered_map<uint64_t, std::set<uint64_t>> m_removedById;
+    std::unordered_map<std::string, std::set<uint64_t>> m_removedByPath;
+    uint64_t m_nextRemovedSerial = 0;
     // The removed entries' file as last read or written: another change to it is read again.
     std::filesystem::file_time_type m_removedTime{};
     uintmax_t m_removedSize = 0;

@@ -477,13 +477,19 @@ std::string writePlist(const PlistValue& root, size_t sizeHint)
 {
     std::string out;
     out.reserve(std::max<size_t>(sizeHint + sizeHint / 16, 1 << 16));
+    writePlistInto(root, out);
+    return out;
+}
+
+void writePlistInto(const PlistValue& root, std::string& out)
+{
+    out.clear();
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\">\n";
     writeValue(out, root, 0, false);
     out += "</plist>\n";
-    return out;
 }
 
 } // namespace tidewell::ithost

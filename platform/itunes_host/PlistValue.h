@@ -97,5 +97,8 @@ bool readLibraryTracks(const std::string& path, PlistValue& root,
 // Serialises a root value in the layout iTunes itself writes (tabs, key and scalar on one line).
 // `sizeHint` (e.g. the size of the file last written) saves regrowing a large text.
 std::string writePlist(const PlistValue& root, size_t sizeHint = 0);
+// The same text into `out`, which is emptied first and keeps its capacity: a caller that writes
+// the same large file again and again reuses one buffer.
+void writePlistInto(const PlistValue& root, std::string& out);
 
 } // namespace tidewell::ithost

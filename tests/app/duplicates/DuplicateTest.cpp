@@ -500,6 +500,14 @@ private slots:
             }
         }
         QCOMPARE(removed, 3);
+        // The view's count of removed copies, kept as rows change, is always a recount's.
+        const auto recount = [tree]
+        {
+            const QList<QTreeWidgetItem*> rows = tree->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive);
+            return static_cast<int>(
+                std::count_if(rows.begin(), rows.end(), std::mem_fn(&QTreeWidgetItem::isDisabled)));
+        };
+        QCOMPARE(view.RemovedCount(), recount());
         // One unit for each copy removed and for each group left with one copy: every member's
         // weight comes back once, which takes the window's score to 100.
         int units = 0;
@@ -541,6 +549,7 @@ private slots:
         QVERIFY(steps.count() >= 1);
         QCOMPARE(steps.at(0).at(0).toInt(), -1);
         QCOMPARE(texts.last().at(1).toString(), QStringLiteral("2"));
+        QCOMPARE(view.RemovedCount(), recount());
 
         // Removing again, with the restored copy back in the plan, takes only that copy and gives
         // back exactly the units the restore took.
@@ -556,6 +565,7 @@ private slots:
             removedUnits += step.at(0).toInt();
         QCOMPARE(removedUnits, -restoredUnits);
         QCOMPARE(texts.last().at(1).toString(), QStringLiteral("3"));
+        QCOMPARE(view.RemovedCount(), recount());
 
         // Nothing left to remove: no unit and the same count.
         steps.clear();
@@ -582,6 +592,7 @@ private slots:
 
         view.ClearView();
         QCOMPARE(tree->topLevelItemCount(), 0);
+        QCOMPARE(view.RemovedCount(), 0);
         QCOMPARE(view.CurrentPage(), 0);
         settings->SetDuplicate(static_cast<int>(kDefaultDuplicateMask));
     }

@@ -5,6 +5,7 @@
 #include "PlistValue.h"
 #include "TempHome.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 
 #include <unistd.h>
 
@@ -57,6 +59,19 @@ std::vector<int64_t> playlistItems(const PlistValue& root, const std::string& na
                 ids.push_back(item.find("Track ID")->toInt());
     }
     return ids;
+}
+
+// The start of the SHA-1 of each file's text, the home folder's path in it written "HOME/".
+std::string digests(const TempHome& home, const QStringList& paths)
+{
+    std::string out;
+    for (const QString& path : paths)
+    {
+        const QByteArray text =
+            QByteArray::fromStdString(readTextFile(path)).replace(home.file("").toUtf8(), "HOME/");
+        out += QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(16).toStdString() + " ";
+    }
+    return out;
 }
 
 class ITunesHostTest : public ::testing::Test
@@ -581,4 +596,95 @@ TEST(ITunesLibraryRemovals, EveryFailureOfTheStoreIsToldAndLosesNoEntry)
     ASSERT_EQ(::unlink(second.constData()), 0);
     EXPECT_EQ(library->addFile(lib.files[3].toStdString(), added, back, id(3)), kOk);
     EXPECT_EQ(back, id(3));
+}
+
+// 400 removals and restores in a seeded order, several to a save, over 300 tracks (two of one
+// Track ID, two without) end in the files and answers the host gave before it kept indexes.
+TEST(ITunesLibraryRemovals, ASeededRunOfRemovalsAndRestoresEndsInTheSameFiles)
+{
+    TempHome home;
+    AudioLibrary lib;
+    ASSERT_TRUE(makeAudioLibrary(home, 2, lib));
+    std::vector<LibraryTrack> tracks(300);
+    for (int i = 0; i < 300; ++i)
+    {
+        tracks[i] = lib.tracks[static_cast<size_t>(i % 2)];
+        tracks[i].trackId = i == 40 || i == 41 ? 0 : i == 8 ? 17 : 10 + i;
+        tracks[i].persistentId = formatPersistentIdText(0xF000 + static_cast<uint64_t>(i));
+    }
+    std::shared_ptr<ITunesLibrary> library;
+    ASSERT_TRUE(writeTextFile(lib.libraryPath, libraryXml(tracks, standardPlaylists(tracks))));
+    ASSERT_EQ(ITunesLibrary::open(lib.libraryPath.toStdString(), library), kOk);
+    std::mt19937 random(20261213);
+    std::vector<uint64_t> removed;
+    QByteArray answers;
+    for (int op = 0; op < 400;)
+    {
+        ITunesLibrary::DeferredSaves deferred;
+        for (unsigned batch = 1 + random() % 6; batch > 0 && op < 400; --batch, ++op)
+        {
+            const unsigned what = random() % 8, pick = random();
+            const std::vector<uint64_t> listed = library->trackIds();
+            bool added = false;
+            uint64_t back = 0;
+            const std::string file = lib.files[(pick / 7 + what) % 2].toStdString(); // the entry's or not
+            const HResult hr = what < 4 && !listed.empty()
+                                   ? library->remove(removed.emplace_back(listed[pick % listed.size()]))
+                               : what < 7 && !removed.empty()
+                                   ? library->addFile(file, added, back, removed[pick % removed.size()])
+                                   : library->addFile(file, added, back);
+            answers += QByteArray::number(hr) + (added ? "+" : "-") + QByteArray::number(back, 16) + " ";
+        }
+        ASSERT_EQ(library->awaitSaved(deferred.ticket()), kOk);
+    }
+    EXPECT_EQ(digests(home, {lib.libraryPath, lib.libraryPath + ".tidewell-removed"}),
+              "b3872a6291f73162 db4e319a01abdd42 ");
+    EXPECT_TRUE(
+        QCryptographicHash::hash(answers, QCryptographicHash::Sha1).toHex().startsWith("590270399c008523"))
+        << answers.constData();
+}
+
+// A save that takes restores and removals together writes the store with the entries given back
+// still in it before the library (a refused library write leaves it there), then both files as
+// the host wrote them before it kept its texts' buffers; every entry comes back whole.
+TEST(ITunesLibraryRemovals, RestoresAndRemovalsSavedTogetherWriteTheSameFiles)
+{
+    TempHome home;
+    AudioLibrary lib;
+    ASSERT_TRUE(makeAudioLibrary(home, 4, lib));
+    for (LibraryTrack& track : lib.tracks)
+        track.extraXml = "<key>Rating</key><integer>" + std::to_string(track.trackId % 5 * 20) +
+                         "</integer><key>Play Count</key><integer>" + std::to_string(track.trackId) +
+                         "</integer>";
+    const QString path = lib.libraryPath, store = path + ".tidewell-removed";
+    const QByteArray second = QFile::encodeName(path + ".second");
+    ASSERT_TRUE(writeTextFile(path, libraryXml(lib.tracks, standardPlaylists(lib.tracks))));
+    const PlistValue was = readLibrary(path);
+    auto id = [&](size_t i) { return parsePersistentIdText(lib.tracks[i].persistentId); };
+    bool added = false;
+    uint64_t back = 0;
+    std::shared_ptr<ITunesLibrary> library;
+    ASSERT_TRUE(ITunesLibrary::open(path.toStdString(), library) == kOk && library->remove(id(0)) == kOk &&
+                library->remove(id(1)) == kOk);
+    for (const bool refused : {true, false})
+    {
+        ASSERT_TRUE(!refused || ::link(QFile::encodeName(path).constData(), second.constData()) == 0);
+        ITunesLibrary::DeferredSaves deferred;
+        ASSERT_TRUE(library->addFile(lib.files[0].toStdString(), added, back, id(0)) == kOk &&
+                    back == id(0) && library->remove(id(2)) == kOk);
+        ASSERT_EQ(library->awaitSaved(deferred.ticket()), refused ? kAccessDenied : kOk);
+        EXPECT_EQ(digests(home, {store}), refused ? "d0568c337c0787cb " : "ab55f2b9c4a94303 ");
+        EXPECT_TRUE(!refused || ::unlink(second.constData()) == 0);
+    }
+    EXPECT_EQ(digests(home, {path}), "98d973812582dce2 ");
+    for (const size_t i : {1, 2})
+        EXPECT_TRUE(library->addFile(lib.files[i].toStdString(), added, back, id(i)) == kOk && back == id(i))
+            << i;
+    EXPECT_EQ(digests(home, {path, store}), "8d21163b1050c320 01452200f2ec09e8 ");
+    const PlistValue now = readLibrary(path);
+    auto entry = [](const PlistValue& root, int trackId)
+    { return trackById(root, trackId) ? writePlist(*trackById(root, trackId)) : std::string(); };
+    for (const LibraryTrack& track : lib.tracks)
+        EXPECT_EQ(entry(now, track.trackId), entry(was, track.trackId)) << track.trackId;
+    EXPECT_TRUE(std::ranges::is_permutation(playlistItems(now, "Music"), playlistItems(was, "Music")));
 }
