@@ -267,9 +267,10 @@ int32_t DispatchAgentRequest(AgentRequest* request, ith::ITunesApp* app)
     if (request->command == kTestArtworkBatch)
     {
         // Each question exactly as a kTestArtwork of its own; the batch only spares the wake-ups
-        // of one round trip each.
+        // of one round trip each, and the reads of a song file that several of its tracks name.
         if (!request->ids || !request->answers || request->number < 0)
             return request->result = -1;
+        const ith::ITunesLibrary::PictureCountMemo memo;
         for (int32_t i = 0; i < request->number; ++i)
         {
             AgentRequest one;

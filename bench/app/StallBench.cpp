@@ -69,6 +69,9 @@
 #include <functional>
 #include <memory>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using bench::Heartbeat;
 using bench::Spin;
 using bench::WaitFor;
@@ -223,12 +226,23 @@ qint64 StatusKiB(const char* key)
     return -1;
 }
 
+// The process's own peak across the resets below, in kB: the kernel's high-water mark starts again
+// at each reset, so the peak before it is kept here.
+qint64 g_peakBeforeResetsKiB = 0;
+
 // The peak resident memory starts again from what is resident now.
 void ResetPeakMemory()
 {
+    g_peakBeforeResetsKiB = std::max(g_peakBeforeResetsKiB, StatusKiB("VmHWM"));
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
+}
+
+// The process's peak resident memory since it started, in MB, whatever was reset since.
+double ProcessPeakMB()
+{
+    return static_cast<double>(std::max(g_peakBeforeResetsKiB, StatusKiB("VmHWM"))) / 1024.0;
 }
 
 // Makes an iTunes library of `tracks` tracks that all name one real song and has the window open
@@ -237,7 +251,15 @@ bool UseLoadLibrary(const QString& folder, int tracks)
 {
     const QString song = MakeSong(folder, QStringLiteral("song.mp3"));
     const QString library = folder + QStringLiteral("/Library.xml");
-    if (song.isEmpty() || !tidewell::test::writeOneSongLibrary(library, song, tracks, 97, 31))
+    // Made in a child process: the maker holds the whole text and its tracks in memory (about
+    // 1 GB at 330 000 tracks), which is no part of the program's own peak.
+    if (song.isEmpty())
+        return false;
+    const pid_t maker = fork();
+    if (maker == 0)
+        _exit(tidewell::test::writeOneSongLibrary(library, song, tracks, 97, 31) ? 0 : 1);
+    int status = 0;
+    if (maker < 0 || waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     qputenv("TIDEWELL_ITUNES_LIBRARY", library.toUtf8());
     g_nWorkMode = EWorkMode::ITunes;
@@ -287,9 +309,10 @@ void ScoreRows(Heartbeat& heartbeat, const QString& folder, int tracks)
             },
             200, 1800000);
         Row(QStringLiteral("start to score screen, %1-track library").arg(tracks), stall,
-            QStringLiteral("(%1 s, peak memory %2 MB, %3)")
+            QStringLiteral("(%1 s, peak memory of the road %2 MB, of the process since it started %3 MB, %4)")
                 .arg(static_cast<double>(took) / 1000.0, 0, 'f', 2)
                 .arg(static_cast<double>(StatusKiB("VmHWM")) / 1024.0, 0, 'f', 0)
+                .arg(ProcessPeakMB(), 0, 'f', 0)
                 .arg(window->ScoreText()));
         Leave(heartbeat, window, close, QStringLiteral("at the score screen of %1 tracks").arg(tracks));
         window.reset();

@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include <taglib/fileref.h>
+#include <taglib/flacfile.h>
+#include <taglib/flacpicture.h>
 #include <taglib/tag.h>
 
 #include <gtest/gtest.h>
@@ -310,6 +312,7 @@ TEST(LyrafonArtworkQuestions, AskedInTheLibrarysOrderTheyAnswerAsEachAskedAlone)
     // of questions answers.
     TempHome home;
     std::vector<std::string> places;
+    QStringList songs;
     for (const AudioFormat format : {AudioFormat::Mp3, AudioFormat::M4a, AudioFormat::Flac, AudioFormat::Wma,
                                      AudioFormat::Aiff, AudioFormat::Wav, AudioFormat::Tta, AudioFormat::Ogg})
     {
@@ -325,6 +328,7 @@ TEST(LyrafonArtworkQuestions, AskedInTheLibrarysOrderTheyAnswerAsEachAskedAlone)
             const QString path = home.file(
                 QStringLiteral("Music/Songs/%1 %2.%3").arg(int(format)).arg(cover).arg(extensionOf(format)));
             ASSERT_TRUE(makeAudioFile(path, spec));
+            songs.push_back(path);
             places.push_back(fileUrl(path));
         }
     }
@@ -379,5 +383,23 @@ TEST(LyrafonArtworkQuestions, AskedInTheLibrarysOrderTheyAnswerAsEachAskedAlone)
     EXPECT_GT(gained, 0);
     EXPECT_GT(std::count(aloneBefore.begin(), aloneBefore.end(), 1), 0);
     EXPECT_GT(std::count(aloneBefore.begin(), aloneBefore.end(), 0), 0);
+
+    // Another program gives the FLAC without a cover one, in place (the same file, its inode
+    // kept): the library read again, its tracks answer so.
+    {
+        TagLib::FLAC::File flac(QFile::encodeName(songs[5]).constData());
+        auto* cover = new TagLib::FLAC::Picture; // the file owns it once added
+        const QByteArray bytes = makePicture(8, 8, 0x708090u);
+        cover->setData(TagLib::ByteVector(bytes.constData(), static_cast<unsigned>(bytes.size())));
+        flac.addPicture(cover);
+        ASSERT_TRUE(flac.save());
+    }
+    ASSERT_EQ(CreateAgent_kvt(nullptr), 0);
+    askAll(0, tracks.size(), inOrder);
+    DestroyAgent_kvt(0);
+    std::vector<int> aloneLast(tracks.size());
+    askAll(0, tracks.size(), aloneLast);
+    EXPECT_EQ(inOrder, aloneLast);
+    EXPECT_NE(aloneLast, aloneAfter);
     DestroyAgent_kvt(1);
 }
