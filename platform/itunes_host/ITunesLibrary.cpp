@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -420,12 +421,16 @@ HResult ITunesLibrary::refreshLocked()
     // once they are out.
     if (m_saving || m_taken != m_changes)
         return kOk;
-    std::error_code ec;
-    const auto time = fs::last_write_time(m_path, ec);
-    const auto size = ec ? 0 : fs::file_size(m_path, ec);
-    if (ec)
+    // One stat for both, as every question asks this: the same time and size the two calls of
+    // the loads give.
+    struct stat st
+    {
+    };
+    if (::stat(m_path.c_str(), &st) != 0)
         return kOk; // the file went away: keep serving what we have; the next save recreates it
-    if (time == m_stampTime && size == m_stampSize)
+    const auto time = std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(
+        std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    if (time == m_stampTime && static_cast<uintmax_t>(st.st_size) == m_stampSize)
         return kOk;
     // A broken file written by someone else keeps our last good state.
     loadLocked(nullptr);
