@@ -5,7 +5,8 @@
 // Rows, in groups that BENCH_STALL_ROWS may pick (comma-separated; all by default):
 //  load       Home and closing 5 ms .. 1.5 s into loading a large iTunes library (the tracks name
 //             one real song)
-//  score      the whole road to that library's score screen (time, peak memory, score), Home from
+//  score      the whole road to that library's score screen (time, peak memory of the road and of
+//             the process, score), Home from
 //             it, and closing the window at it after a second road
 //  folders    Home and closing with thousands of pictures left in the work folders
 //  show       "Show in folder"
