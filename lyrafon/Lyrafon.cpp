@@ -74,9 +74,12 @@ public:
         uint64_t generation = 0;
         std::vector<std::array<char, 17>> texts;
         {
-            std::lock_guard lock(m_mutex);
+            std::unique_lock lock(m_mutex);
             if (m_next >= m_ids.size() || m_ids[m_next] != id || m_asking)
+            {
+                lock.unlock();
                 return askAlone(persistentId);
+            }
             if (m_next - m_base < m_answers.size())
                 return m_answers[m_next++ - m_base];
             start = m_next;
