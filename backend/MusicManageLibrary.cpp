@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <malloc.h>
+
 // Opening a library (the set-up with its second database of a duplicate scan of files) and
 // closing it: the closed libraries and their tracks are retired off the caller's thread.
 
@@ -42,6 +44,12 @@ int CMusicManage::LoadMusicLibrary(const char* xmlPath, const char* dbPath, int 
                        .arg(mode));
     CloseMusicLibrary();
     m_retire.WaitForRetired();
+    // What the last library freed (its tracks, its parse, its page) stays with the allocator
+    // arenas of the threads that made it, and the new library's threads may be given other
+    // arenas: two libraries' worth would then be resident. Given back now, on the thread that
+    // loads (the window's loading thread), before the new one is read: tens of milliseconds after
+    // a few hundred thousand tracks.
+    malloc_trim(0);
 
     {
         QMutexLocker setup(&m_libraryMutex);

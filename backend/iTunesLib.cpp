@@ -33,9 +33,11 @@ namespace
 constexpr std::array<const char*, 12> kAgentKeys = {"PersistentID", "TrackID", "Name",      "Artist",
                                                     "Album",        "Size",    "TotalTime", "Location",
                                                     "Year",         "Genre",   "Bitrate",   "Purchased"};
-// Threads that ask iTunes about artwork ahead of the import, and how far ahead they go.
-constexpr unsigned kArtworkAskers = 6;
-constexpr size_t kArtworkLookahead = 256;
+// The thread that asks iTunes about artwork ahead of the import, and how far ahead it goes. The
+// agent answers a stretch of the library's tracks in one round trip to the iTunes thread when
+// they are asked in order, so one asker keeps it busy; several would each take their turn.
+constexpr unsigned kArtworkAskers = 1;
+constexpr size_t kArtworkLookahead = 1024;
 
 enum AgentKey
 {
@@ -296,9 +298,10 @@ int CiTunesLib::RunImport(const QString& dataFolder, MusicProgressFunc callback,
         m_runState = ManageRunning;
     }
 
-    // iTunes tracks each ask the iTunes thread whether they have artwork. Asked one by one, every
-    // question is a round trip to a sleeping thread; asked ahead from a few threads, the iTunes
-    // thread finds the next question waiting and the reads of the parsed library overlap them.
+    // iTunes tracks each ask the iTunes thread whether they have artwork. Asked one by one on
+    // this thread, every question is a round trip to a sleeping thread; asked ahead in the
+    // library's order from a thread of their own, the agent answers them a stretch at a time and
+    // the reads of the parsed library overlap them.
     std::unique_ptr<tidewell::OrderedPrefetch<int>> artwork;
     if (m_mode == RunModeITunes && target == ImportTarget::MainList && count > 0)
     {

@@ -93,11 +93,18 @@ public:
             return m_results[position];
         }
         if (position >= m_consumer)
-        {
             m_consumer = position;
+        // Idle workers are woken once half the lookahead is free again (or the position asked is
+        // not even begun), not at every step: a step each would cost each worker a wake-up.
+        const bool halfFree = m_next + m_lookahead / 2 <= m_consumer + m_lookahead;
+        if (m_idleWorkers > 0 && (halfFree || (!m_ready[position] && m_next <= position)))
             m_workCv.notify_all();
+        if (!m_ready[position])
+        {
+            m_awaited = position;
+            m_readyCv.wait(lock, [&] { return m_ready[position] != 0; });
+            m_awaited = kNone;
         }
-        m_readyCv.wait(lock, [&] { return m_ready[position] != 0; });
         return m_results[position];
     }
 
@@ -109,20 +116,25 @@ private:
             size_t position = 0;
             {
                 std::unique_lock lock(m_mutex);
+                ++m_idleWorkers;
                 m_workCv.wait(
                     lock, [&]
                     { return m_stop || m_next >= m_results.size() || m_next <= m_consumer + m_lookahead; });
+                --m_idleWorkers;
                 if (m_stop || m_next >= m_results.size())
                     return;
                 position = m_next++;
             }
             Result made = m_make(position, worker);
+            bool awaited = false;
             {
                 std::lock_guard lock(m_mutex);
                 m_results[position] = std::move(made);
                 m_ready[position] = 1;
+                awaited = m_awaited == position; // the consumer sleeps for this one
             }
-            m_readyCv.notify_all();
+            if (awaited)
+                m_readyCv.notify_all();
         }
     }
 
@@ -137,6 +149,9 @@ private:
     size_t m_consumer = 0; // highest position asked for
     unsigned m_started = 0;
     bool m_stop = false;
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t m_awaited = kNone;   // the position the consumer sleeps for
+    unsigned m_idleWorkers = 0; // workers waiting for room in the lookahead
 };
 
 } // namespace tidewell

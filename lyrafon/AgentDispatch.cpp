@@ -253,13 +253,37 @@ int32_t DispatchAgentRequest(AgentRequest* request, ith::ITunesApp* app)
     // A change goes into the library's memory now and into its file with the next save, so the
     // iTunes thread takes the next request while a save is written.
     ith::ITunesLibrary::DeferredSaves deferred;
-    try
+    const auto runOne = [app](AgentRequest& one)
     {
-        request->result = run(*request, app);
+        try
+        {
+            one.result = run(one, app);
+        }
+        catch (...)
+        {
+            one.result = ith::kFail; // nothing thrown inside iTunes may end the iTunes thread
+        }
+    };
+    if (request->command == kTestArtworkBatch)
+    {
+        // Each question exactly as a kTestArtwork of its own; the batch only spares the wake-ups
+        // of one round trip each, and the reads of a song file that several of its tracks name.
+        if (!request->ids || !request->answers || request->number < 0)
+            return request->result = -1;
+        const ith::ITunesLibrary::PictureCountMemo memo;
+        for (int32_t i = 0; i < request->number; ++i)
+        {
+            AgentRequest one;
+            one.command = kTestArtwork;
+            one.idOrPath = request->ids[i];
+            runOne(one);
+            request->answers[i] = one.result;
+        }
+        request->result = 0;
     }
-    catch (...)
+    else
     {
-        request->result = ith::kFail; // nothing thrown inside iTunes may end the iTunes thread
+        runOne(*request);
     }
     if (deferred.ticket() != 0 && app)
     {

@@ -26,6 +26,7 @@ enum AgentCommand : int32_t
     kWriteYear = 17,
     kReadGenre = 18,
     kWriteGenre = 19,
+    kTestArtworkBatch = 20,
 };
 
 // One request, filled by the caller and handed to the iTunes thread by address. The caller keeps
@@ -40,7 +41,11 @@ struct AgentRequest
     // kAddFile: points at the caller's 17-byte buffer for the new PersistentIdHex, which may hold
     // on the way in an empty text and then the 16 digits of the removed entry to give back.
     char** inOut = nullptr;
-    int32_t number = 0; // the year of kReadYear / kWriteYear
+    int32_t number = 0; // the year of kReadYear / kWriteYear; the number of ids of kTestArtworkBatch
+    // kTestArtworkBatch: `number` PersistentIdHex texts, each asked as a kTestArtwork of its own
+    // in this order; their results go into `answers` (as many).
+    const char* const* ids = nullptr;
+    int32_t* answers = nullptr;
     int32_t result = 0; // written by the iTunes thread
 };
 

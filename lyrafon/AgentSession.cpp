@@ -1,6 +1,8 @@
 #include "AgentSession.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace lyrafon
 {
@@ -13,6 +15,27 @@ constexpr const char* kNames[kAttributeCount] = {"Name",  "Artist",   "Album",  
                                                  "Genre", "Year",     "Bitrate"};
 
 } // namespace
+
+PackedAttributes::PackedAttributes(const AttributeList& list)
+{
+    size_t size = 0;
+    for (const std::optional<std::string>& text : list.values)
+        size += text ? text->size() + 1 : 0;
+    m_texts = std::make_unique_for_overwrite<char[]>(std::max<size_t>(size, 1));
+    size_t offset = 0;
+    for (size_t i = 0; i < list.values.size(); ++i)
+    {
+        const std::optional<std::string>& text = list.values[i];
+        if (!text)
+        {
+            m_offsets[i] = kAbsent;
+            continue;
+        }
+        m_offsets[i] = static_cast<uint32_t>(offset);
+        std::memcpy(m_texts.get() + offset, text->c_str(), text->size() + 1);
+        offset += text->size() + 1;
+    }
+}
 
 int AttributeIndex(std::string_view key)
 {
@@ -43,9 +66,7 @@ int AgentSession::find(const char* key, int index, const char** value) const
     const int attribute = AttributeIndex(key);
     if (attribute < 0)
         return -1;
-    const std::optional<std::string>& text =
-        tracks[exported[static_cast<size_t>(index)]].values[static_cast<size_t>(attribute)];
-    *value = text ? text->c_str() : nullptr;
+    *value = tracks[exported[static_cast<size_t>(index)]].value(attribute);
     return 0;
 }
 

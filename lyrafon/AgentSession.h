@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,26 @@ struct AttributeList
     std::array<std::optional<std::string>, kAttributeCount> values;
 };
 
+// One track's attributes as the session keeps them: the texts one after another in one block,
+// each ending in its NUL. A few hundred thousand tracks take a fraction of the memory eleven
+// string objects each would.
+class PackedAttributes
+{
+public:
+    explicit PackedAttributes(const AttributeList& list);
+    // The attribute's text, or null when the track has none.
+    const char* value(int attribute) const
+    {
+        const uint32_t offset = m_offsets[static_cast<size_t>(attribute)];
+        return offset == kAbsent ? nullptr : m_texts.get() + offset;
+    }
+
+private:
+    static constexpr uint32_t kAbsent = UINT32_MAX;
+    std::unique_ptr<char[]> m_texts;
+    std::array<uint32_t, kAttributeCount> m_offsets{};
+};
+
 // The parsed library: all tracks in file order, and the exported list (the Music playlist's items,
 // in playlist order, as indexes into `tracks`). Texts stay put until the session is destroyed:
 // `tracks` is only appended to while parsing, and callers read it only afterwards.
@@ -44,7 +66,7 @@ struct AgentSession
 {
     std::string libraryXmlPath;
     bool hasLists = false;
-    std::vector<AttributeList> tracks;
+    std::vector<PackedAttributes> tracks;
     std::vector<size_t> exported;
 
     // -1 without lists; else the exported count.

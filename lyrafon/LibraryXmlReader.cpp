@@ -449,7 +449,7 @@ void LibraryXmlReader::completeTrack()
     const size_t index = m_session.tracks.size();
     if (const std::optional<std::string>& trackId = track.values[kAttrTrackId])
         m_byTrackId.emplace(decimalValue(*trackId), index); // the first track of an ID keeps it
-    m_session.tracks.push_back(std::move(track));
+    m_session.tracks.emplace_back(track);
     m_track.reset();
 }
 

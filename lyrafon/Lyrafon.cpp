@@ -10,7 +10,10 @@
 #include "ComThread.h"
 #include "ITunesLibrary.h"
 #include "LibraryXmlReader.h"
+#include "PersistentId.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -29,6 +33,114 @@ std::unique_ptr<AgentSession> g_session; // guarded by g_exportMutex
 // Counted before DestroyAgent_kvt waits for the export mutex, so a library read that holds the
 // mutex sees the request and ends at its next element instead of making the caller wait for it.
 std::atomic<unsigned> g_destroyRequests{0};
+
+// The artwork questions of an import come one a track, in the order of the exported list. The
+// first question of a stretch asks the iTunes thread about the next kArtworkBatch tracks in one
+// request, each question run exactly as one of its own, and their answers serve the questions that
+// follow while they come in that order; any other question is asked by itself. Every change made
+// through the agent, and every library read or dropped, throws the answers away. Answers made
+// ahead and kept are what an import that asks ahead gets anyway.
+//
+// Threading: its mutex is held for moments only, never across a request, so a question still
+// waits on the iTunes thread alone. Taken after the export mutex, never before it.
+class ArtworkAhead
+{
+public:
+    static constexpr size_t kArtworkBatch = 256;
+
+    // The persistent ids of the exported list, in its order (empty: none, every question alone).
+    void reset(std::vector<uint64_t> ids)
+    {
+        std::lock_guard lock(m_mutex);
+        m_ids = std::move(ids);
+        m_next = m_base = 0;
+        m_answers.clear();
+        ++m_generation;
+    }
+
+    // A change is on its way or made: no answer from before it serves a later question.
+    void forget()
+    {
+        std::lock_guard lock(m_mutex);
+        m_answers.clear();
+        ++m_generation;
+    }
+
+    // kTestArtwork's result for the track, from the answers asked ahead when they hold it.
+    int32_t ask(const char* persistentId)
+    {
+        const uint64_t id = ParsePersistentId(persistentId);
+        size_t start = 0;
+        uint64_t generation = 0;
+        std::vector<std::array<char, 17>> texts;
+        {
+            std::unique_lock lock(m_mutex);
+            if (m_next >= m_ids.size() || m_ids[m_next] != id || m_asking)
+            {
+                lock.unlock();
+                return askAlone(persistentId);
+            }
+            if (m_next - m_base < m_answers.size())
+                return m_answers[m_next++ - m_base];
+            start = m_next;
+            generation = m_generation;
+            texts.resize(std::min(kArtworkBatch, m_ids.size() - start));
+            for (size_t i = 0; i < texts.size(); ++i)
+            {
+                const uint64_t each = m_ids[start + i];
+                FormatPersistentId(static_cast<int32_t>(static_cast<uint32_t>(each >> 32)),
+                                   static_cast<int32_t>(static_cast<uint32_t>(each)), texts[i].data());
+            }
+            m_asking = true;
+        }
+        std::vector<const char*> ids(texts.size());
+        for (size_t i = 0; i < texts.size(); ++i)
+            ids[i] = texts[i].data();
+        std::vector<int32_t> answers(texts.size(), -1);
+        int32_t result = -1;
+        if (StartComThread() == 1)
+        {
+            AgentRequest request;
+            request.command = kTestArtworkBatch;
+            request.ids = ids.data();
+            request.answers = answers.data();
+            request.number = static_cast<int32_t>(ids.size());
+            result = PostAgentRequest(&request);
+        }
+        std::lock_guard lock(m_mutex);
+        m_asking = false;
+        if (result != 0)
+            return -1; // as a question alone answers when the iTunes thread is not there
+        if (generation == m_generation && m_next == start)
+        {
+            m_base = start;
+            m_answers = std::move(answers);
+            return m_answers[m_next++ - m_base];
+        }
+        return answers.front();
+    }
+
+private:
+    static int32_t askAlone(const char* persistentId)
+    {
+        if (StartComThread() != 1)
+            return -1;
+        AgentRequest request;
+        request.command = kTestArtwork;
+        request.idOrPath = persistentId;
+        return PostAgentRequest(&request);
+    }
+
+    std::mutex m_mutex;
+    std::vector<uint64_t> m_ids;
+    size_t m_next = 0; // the position whose question is expected next
+    size_t m_base = 0; // the position m_answers starts at
+    std::vector<int32_t> m_answers;
+    uint64_t m_generation = 0; // counts resets and changes
+    bool m_asking = false;     // a batch is on the iTunes thread
+};
+
+ArtworkAhead g_artworkAhead;
 
 // Runs an export's body under the export mutex; anything thrown inside becomes `onFailure`. A
 // change the body made answers once the library file holds it: that wait is outside the mutex,
@@ -102,8 +214,34 @@ std::optional<std::string> fetchFromITunes(const std::string& persistentId, cons
 
 int destroyLocked(int stopThread)
 {
+    g_artworkAhead.reset({});
     g_session.reset();
     return stopThread == 1 ? StopComThread() : 0;
+}
+
+// The persistent id of each track of the exported list, as a question about it gives it.
+std::vector<uint64_t> exportedIds(const AgentSession& session)
+{
+    std::vector<uint64_t> ids;
+    const int count = std::max(session.trackCount(), 0);
+    ids.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+    {
+        const char* value = nullptr;
+        session.find("PersistentID", i, &value);
+        ids.push_back(ParsePersistentId(value));
+    }
+    return ids;
+}
+
+// A change's request: the answers asked ahead go before it and again after it, so none made
+// while it was on its way serves a later question.
+int postChange(int32_t command, const char* idOrPath, char** inOut, int32_t number = 0)
+{
+    g_artworkAhead.forget();
+    const int result = postRequest(command, idOrPath, inOut, number);
+    g_artworkAhead.forget();
+    return result;
 }
 
 } // namespace
@@ -127,7 +265,10 @@ LYRAFON_API int CreateAgent_kvt(const char* libraryXmlPath)
             g_session->hasLists = true;
             LibraryXmlReader reader(*g_session, fetchFromITunes,
                                     [destroysBefore] { return g_destroyRequests.load() != destroysBefore; });
-            return reader.parseFile(g_session->libraryXmlPath);
+            const int parsed = reader.parseFile(g_session->libraryXmlPath);
+            if (parsed == 0)
+                g_artworkAhead.reset(exportedIds(*g_session));
+            return parsed;
         });
 }
 
@@ -168,7 +309,7 @@ LYRAFON_API int HasArtwork_kvt(const char* persistentId)
     {
         if (!persistentId)
             return 0;
-        return postRequest(kTestArtwork, persistentId, nullptr) == 0 ? 1 : 0;
+        return g_artworkAhead.ask(persistentId) == 0 ? 1 : 0;
     }
     catch (...)
     {
@@ -178,7 +319,7 @@ LYRAFON_API int HasArtwork_kvt(const char* persistentId)
 
 LYRAFON_API int DeleteTrackFromITunes_kvt(const char* persistentId)
 {
-    return guarded([&] { return persistentId ? postRequest(kDeleteTrack, persistentId, nullptr) : -1; });
+    return guarded([&] { return persistentId ? postChange(kDeleteTrack, persistentId, nullptr) : -1; });
 }
 
 LYRAFON_API int AddTrackToITunes_kvt(const char* path, char* const outId)
@@ -189,7 +330,7 @@ LYRAFON_API int AddTrackToITunes_kvt(const char* path, char* const outId)
             if (!path || !outId)
                 return -1;
             char* buffer = outId;
-            return postRequest(kAddFile, path, &buffer);
+            return postChange(kAddFile, path, &buffer);
         });
 }
 
@@ -201,15 +342,15 @@ LYRAFON_API int SetAttributeValue_kvt(const char* persistentId, const char* key,
             if (!persistentId || !key || !value)
                 return -1;
             if (std::strcmp(key, "Name") == 0)
-                return postRequest(kWriteName, persistentId, &value);
+                return postChange(kWriteName, persistentId, &value);
             if (std::strcmp(key, "Album") == 0)
-                return postRequest(kWriteAlbum, persistentId, &value);
+                return postChange(kWriteAlbum, persistentId, &value);
             if (std::strcmp(key, "Artist") == 0)
-                return postRequest(kWriteArtist, persistentId, &value);
+                return postChange(kWriteArtist, persistentId, &value);
             if (std::strcmp(key, "Genre") == 0)
-                return postRequest(kWriteGenre, persistentId, &value);
+                return postChange(kWriteGenre, persistentId, &value);
             if (std::strcmp(key, "Year") == 0)
-                return postRequest(kWriteYear, persistentId, nullptr, static_cast<int32_t>(std::atol(value)));
+                return postChange(kWriteYear, persistentId, nullptr, static_cast<int32_t>(std::atol(value)));
             return -1;
         });
 }
@@ -222,5 +363,5 @@ LYRAFON_API int GetArtworkToFile_kvt(const char* persistentId, char* path)
 
 LYRAFON_API int SetArtworkFromFile_kvt(const char* persistentId, char* path)
 {
-    return guarded([&] { return persistentId && path ? postRequest(kAddArtwork, persistentId, &path) : -1; });
+    return guarded([&] { return persistentId && path ? postChange(kAddArtwork, persistentId, &path) : -1; });
 }

@@ -5,7 +5,8 @@
 // Rows, in groups that BENCH_STALL_ROWS may pick (comma-separated; all by default):
 //  load       Home and closing 5 ms .. 1.5 s into loading a large iTunes library (the tracks name
 //             one real song)
-//  score      the whole road to that library's score screen (time, peak memory, score), Home from
+//  score      the whole road to that library's score screen (time, peak memory of the road and of
+//             the process, score), Home from
 //             it, and closing the window at it after a second road
 //  folders    Home and closing with thousands of pictures left in the work folders
 //  show       "Show in folder"
@@ -68,6 +69,9 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using bench::Heartbeat;
 using bench::Spin;
@@ -248,7 +252,15 @@ bool UseLoadLibrary(const QString& folder, int tracks)
 {
     const QString song = MakeSong(folder, QStringLiteral("song.mp3"));
     const QString library = folder + QStringLiteral("/Library.xml");
-    if (song.isEmpty() || !tidewell::test::writeOneSongLibrary(library, song, tracks, 97, 31))
+    // Made in a child process: the maker holds the whole text and its tracks in memory (about
+    // 1 GB at 330 000 tracks), which is no part of the program's own peak.
+    if (song.isEmpty())
+        return false;
+    const pid_t maker = fork();
+    if (maker == 0)
+        _exit(tidewell::test::writeOneSongLibrary(library, song, tracks, 97, 31) ? 0 : 1);
+    int status = 0;
+    if (maker < 0 || waitpid(maker, &status, 0) != maker || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     qputenv("TIDEWELL_ITUNES_LIBRARY", library.toUtf8());
     g_nWorkMode = EWorkMode::ITunes;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -437,12 +438,16 @@ HResult ITunesLibrary::refreshLocked()
     // once they are out.
     if (m_saving || m_taken != m_changes)
         return kOk;
-    std::error_code ec;
-    const auto time = fs::last_write_time(m_path, ec);
-    const auto size = ec ? 0 : fs::file_size(m_path, ec);
-    if (ec)
+    // One stat for both, as every question asks this: the same time and size the two calls of
+    // the loads give.
+    struct stat st
+    {
+    };
+    if (::stat(m_path.c_str(), &st) != 0)
         return kOk; // the file went away: keep serving what we have; the next save recreates it
-    if (time == m_stampTime && size == m_stampSize)
+    const auto time = std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(
+        std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    if (time == m_stampTime && static_cast<uintmax_t>(st.st_size) == m_stampSize)
         return kOk;
     // A broken file written by someone else keeps our last good state.
     loadLocked(nullptr);
@@ -1013,13 +1018,75 @@ HResult ITunesLibrary::pictures(uint64_t persistentId, std::vector<std::string>&
     return kOk;
 }
 
+namespace
+{
+// A song file's identity and state, as a stat gives them.
+struct FileState
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    static std::optional<FileState> of(const std::string& path)
+    {
+        struct stat st
+        {
+        };
+        if (::stat(path.c_str(), &st) != 0)
+            return std::nullopt;
+        return FileState{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
+    bool operator==(const FileState& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// Whether a PictureCountMemo lives on the thread, and the counts read under it.
+thread_local bool t_memoOpen = false;
+thread_local std::vector<std::pair<FileState, int>> t_pictureCounts;
+} // namespace
+
+ITunesLibrary::PictureCountMemo::PictureCountMemo() : m_outer(!t_memoOpen)
+{
+    t_memoOpen = true;
+}
+
+ITunesLibrary::PictureCountMemo::~PictureCountMemo()
+{
+    if (!m_outer)
+        return;
+    t_memoOpen = false;
+    t_pictureCounts.clear();
+}
+
 HResult ITunesLibrary::pictureCount(uint64_t persistentId, int& count)
 {
     count = 0;
     std::string path;
     if (const HResult hr = songPath(persistentId, path); hr != kOk || path.empty())
         return hr;
+    const std::optional<FileState> before = t_memoOpen ? FileState::of(path) : std::nullopt;
+    if (before)
+    {
+        for (const auto& [state, counted] : t_pictureCounts)
+        {
+            if (state == *before)
+            {
+                count = counted;
+                return kOk;
+            }
+        }
+    }
+    const unsigned stopsBefore = g_loadStops.load();
     count = std::max(AudioFileTags::pictureCount(path, loadStopFromNow()), 0); // unreadable: none
+    // Kept only for a read that went undisturbed: no stop cut it short, the file unchanged by it.
+    if (before && g_loadStops.load() == stopsBefore && FileState::of(path) == before)
+        t_pictureCounts.emplace_back(*before, count);
     return kOk;
 }
 

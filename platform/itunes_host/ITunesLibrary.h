@@ -91,6 +91,22 @@ public:
     HResult pictures(uint64_t persistentId, std::vector<std::string>& out);
     // The number of pictures() answers, the pictures themselves not copied.
     HResult pictureCount(uint64_t persistentId, int& count);
+
+    // While one lives on a thread, pictureCount there reads each song file once: a question about
+    // a file in the very state it was read in (the same device and inode, size, modification and
+    // change times) is answered from that read. For a stretch of questions asked together; a file
+    // changed in between is read again.
+    class PictureCountMemo
+    {
+    public:
+        PictureCountMemo();
+        ~PictureCountMemo();
+        PictureCountMemo(const PictureCountMemo&) = delete;
+        PictureCountMemo& operator=(const PictureCountMemo&) = delete;
+
+    private:
+        bool m_outer;
+    };
     HResult addPicture(uint64_t persistentId, const std::string& imagePath);
 
     // Removes the track from the library and from every playlist; the audio file stays. What the

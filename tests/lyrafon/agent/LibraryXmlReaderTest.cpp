@@ -267,7 +267,12 @@ TEST(LibraryXmlReader, NeverLoadsExternalEntitiesOrDtds)
     xml.replace(xml.find("&#38;ext;"), 9, "&ext;");
     const Parsed p = parse(xml);
     EXPECT_NE(p.result, -1);
-    for (const AttributeList& list : p.session.tracks)
-        for (const std::optional<std::string>& value : list.values)
-            EXPECT_TRUE(!value || value->find("SECRET") == std::string::npos) << *value;
+    for (const PackedAttributes& list : p.session.tracks)
+    {
+        for (int attribute = 0; attribute < kAttributeCount; ++attribute)
+        {
+            const char* value = list.value(attribute);
+            EXPECT_TRUE(!value || std::string_view(value).find("SECRET") == std::string_view::npos) << value;
+        }
+    }
 }

@@ -7,10 +7,13 @@
 #include <QFile>
 
 #include <taglib/fileref.h>
+#include <taglib/flacfile.h>
+#include <taglib/flacpicture.h>
 #include <taglib/tag.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -300,4 +303,103 @@ TEST_F(LyrafonExports, CallersOnSeveralThreadsEachGetTheirOwnAnswer)
     EXPECT_EQ(wrong.load(), 0);
     ASSERT_EQ(reload(), 0);
     EXPECT_EQ(attr(indexOf(id(0)), "Genre"), "Genre 15");
+}
+
+TEST(LyrafonArtworkQuestions, AskedInTheLibrarysOrderTheyAnswerAsEachAskedAlone)
+{
+    // Songs of every format the fixture makes, with and without a cover (as it makes them), a missing file, a
+    // file that is no audio and a track without a file, spread unevenly over more tracks than one round trip
+    // of questions answers.
+    TempHome home;
+    std::vector<std::string> places;
+    QStringList songs;
+    for (const AudioFormat format : {AudioFormat::Mp3, AudioFormat::M4a, AudioFormat::Flac, AudioFormat::Wma,
+                                     AudioFormat::Aiff, AudioFormat::Wav, AudioFormat::Tta, AudioFormat::Ogg})
+    {
+        for (const bool cover : {true, false})
+        {
+            if (cover && format == AudioFormat::Ogg)
+                continue; // the fixture gives Vorbis no cover
+            AudioSpec spec;
+            spec.format = format;
+            spec.seconds = 0.3;
+            if (cover)
+                spec.artwork = makePicture(8, 8, 0x102030u);
+            const QString path = home.file(
+                QStringLiteral("Music/Songs/%1 %2.%3").arg(int(format)).arg(cover).arg(extensionOf(format)));
+            ASSERT_TRUE(makeAudioFile(path, spec));
+            songs.push_back(path);
+            places.push_back(fileUrl(path));
+        }
+    }
+    const QString junk = home.file("Music/Songs/junk.mp3");
+    ASSERT_TRUE(writeTextFile(junk, std::string(3000, 'x')));
+    places.push_back(fileUrl(junk));
+    places.push_back(fileUrl(home.file("Music/Songs/missing.mp3")));
+    places.push_back({});
+    std::vector<LibraryTrack> tracks(700);
+    size_t changed = 0; // the first track from 300 on whose song is the MP3 without a cover
+    for (size_t i = 0; i < tracks.size(); ++i)
+    {
+        const size_t place = (i * i + 3 * i + i / 7) % places.size();
+        changed = changed == 0 && i >= 300 && place == 1 ? i : changed;
+        tracks[i].trackId = 100 + 2 * static_cast<int>(i);
+        tracks[i].persistentId =
+            QStringLiteral("%1").arg(0xABC00000ull + i, 16, 16, QChar('0')).toUpper().toStdString();
+        tracks[i].name = "Song " + std::to_string(i);
+        tracks[i].location = places[place];
+    }
+    ASSERT_TRUE(writeTextFile(home.file("Music/iTunes/iTunes Music Library.xml"),
+                              libraryXml(tracks, standardPlaylists(tracks))));
+    const auto askAll = [&](size_t from, size_t to, std::vector<int>& answers)
+    {
+        for (size_t i = from; i < to; ++i)
+            answers[i] = HasArtwork_kvt(tracks[i].persistentId.c_str());
+    };
+
+    std::vector<int> aloneBefore(tracks.size()), inOrder(tracks.size()), aloneAfter(tracks.size());
+    askAll(0, tracks.size(), aloneBefore); // no library read by the agent: each asked alone
+    ASSERT_EQ(CreateAgent_kvt(nullptr), 0);
+    askAll(0, 300, inOrder);
+    // A change through the agent in the middle of a round trip's answers: that song gains a
+    // cover, and every track of it answers so from then on.
+    ASSERT_TRUE(changed > 300 && changed < 500 && aloneBefore[changed] == 0);
+    char picture[512];
+    std::snprintf(picture, sizeof picture, "%s", home.file("cover.png").toUtf8().constData());
+    ASSERT_TRUE(writeTextFile(picture, makePicture(8, 8, 0x405060u, "PNG").toStdString()));
+    ASSERT_EQ(SetArtworkFromFile_kvt(tracks[changed].persistentId.c_str(), picture), 0);
+    askAll(300, 500, inOrder);
+    EXPECT_EQ(HasArtwork_kvt(tracks[7].persistentId.c_str()), aloneBefore[7]); // one out of order
+    askAll(500, tracks.size(), inOrder);
+    DestroyAgent_kvt(0);
+    askAll(0, tracks.size(), aloneAfter);
+
+    int gained = 0;
+    for (size_t i = 0; i < tracks.size(); ++i)
+    {
+        EXPECT_EQ(inOrder[i], i < 300 ? aloneBefore[i] : aloneAfter[i]) << i;
+        gained += aloneAfter[i] != aloneBefore[i] && i >= changed ? 1 : 0;
+    }
+    EXPECT_GT(gained, 0);
+    EXPECT_GT(std::count(aloneBefore.begin(), aloneBefore.end(), 1), 0);
+    EXPECT_GT(std::count(aloneBefore.begin(), aloneBefore.end(), 0), 0);
+
+    // Another program gives the FLAC without a cover one, in place (the same file, its inode
+    // kept): the library read again, its tracks answer so.
+    {
+        TagLib::FLAC::File flac(QFile::encodeName(songs[5]).constData());
+        auto* cover = new TagLib::FLAC::Picture; // the file owns it once added
+        const QByteArray bytes = makePicture(8, 8, 0x708090u);
+        cover->setData(TagLib::ByteVector(bytes.constData(), static_cast<unsigned>(bytes.size())));
+        flac.addPicture(cover);
+        ASSERT_TRUE(flac.save());
+    }
+    ASSERT_EQ(CreateAgent_kvt(nullptr), 0);
+    askAll(0, tracks.size(), inOrder);
+    DestroyAgent_kvt(0);
+    std::vector<int> aloneLast(tracks.size());
+    askAll(0, tracks.size(), aloneLast);
+    EXPECT_EQ(inOrder, aloneLast);
+    EXPECT_NE(aloneLast, aloneAfter);
+    DestroyAgent_kvt(1);
 }
