@@ -1,6 +1,7 @@
 // The report page: construction and layout. The page's other work is in AnalyReport*.cpp beside it.
 #include "AnalyReport.h"
 
+#include "AcrMediaInfoRunnable.h"
 #include "AnalyReportHelpers.h"
 #include "AppGlobals.h"
 #include "AppSettings.h"
@@ -16,6 +17,8 @@
 #include "MusicObj.h"
 #include "QuantityWidget.h"
 #include "ReportApply.h"
+#include "ReportPictures.h"
+#include "ReportPull.h"
 #include "RowReaper.h"
 #include "ScreenText.h"
 #include "StyleTemplates.h"
@@ -26,7 +29,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyleOption>
-#include <QThreadPool>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -50,8 +52,8 @@ CAnalyReport::~CAnalyReport()
     // No job may reach the page once it is gone, and a pause of its fix does not outlive it.
     m_bPullStop = true;
     SetRecognitionHold(false);
-    if (m_pPool)
-        m_pPool->waitForDone();
+    if (m_pPull)
+        m_pPull->WaitForDone();
     StopThumbJobs();
     // The entries are ours, not the tree's; their badges are the tree's item widgets.
     for (auto& entry : m_entries)
@@ -60,7 +62,7 @@ CAnalyReport::~CAnalyReport()
         m_pTypeTree->takeTopLevelItem(0);
     // A page of a few hundred thousand rows would take the GUI thread for a second to free.
     ReleaseRows();
-    FreeOffGuiThread(m_pullQueue);
+    FreeOffGuiThread(m_pPull->Queue());
 }
 
 void CAnalyReport::DropBadge(CTypeTreeItem* entry)
@@ -103,23 +105,31 @@ void CAnalyReport::FitBadgeColumn()
 void CAnalyReport::Build()
 {
     m_pApply = std::make_unique<CReportApply>(static_cast<IReportApplyHost&>(*this), *this);
-    m_pPool = std::make_unique<QThreadPool>();
-    m_pPool->setMaxThreadCount(10);
+    m_pPull = std::make_unique<CReportPull>(
+        this, m_bPullStop,
+        [this](int identify, const QString& path, int total, const QString& pictures)
+        {
+            auto* job = new AcrMediaInfoRunnable(identify, path, total);
+            job->SetOwner(this);
+            job->SetArtworkTarget(ArtworkTarget(pictures, identify));
+            return job;
+        });
     m_pRowReaper = new CRowReaper(this);
-    m_pThumbPool = std::make_unique<QThreadPool>();
-    m_pThumbPool->setMaxThreadCount(2);
+    m_pPictures = std::make_unique<CReportPictures>(
+        CReportPictures::Host{this, [this] { return m_pLink; }, [this] { return m_nStop.load() != 0; },
+                              [this](CMusicObj* track) { return m_unrecognizedRows.value(track); }});
     m_pWriter = new CFixWriter(this);
 
-    BuildCategoryTree();
+    QSplitter* splitter = BuildCategoryTree();
 
-    m_pRight = new QWidget(m_pSplitter);
-    m_pStack = new QStackedWidget(m_pRight);
+    auto* right = new QWidget(splitter);
+    m_pStack = new QStackedWidget(right);
     m_pStack->setFocusPolicy(Qt::ClickFocus);
     m_pStack->setMinimumWidth(ScaledInt(400));
 
     BuildArtworkList();
     BuildProblemTrees();
-    BuildUnrecognizedTree();
+    BuildUnrecognizedTree(right);
     connect(m_pArtworkList, &QListWidget::currentItemChanged, this,
             qOverload<QListWidgetItem*, QListWidgetItem*>(&CAnalyReport::CurrentItemChanged));
     for (QTreeWidget* tree :
@@ -128,8 +138,8 @@ void CAnalyReport::Build()
         connect(tree, &QTreeWidget::currentItemChanged, this,
                 qOverload<QTreeWidgetItem*, QTreeWidgetItem*>(&CAnalyReport::CurrentItemChanged));
 
-    BuildEditor();
-    LayOutPages();
+    BuildEditor(right);
+    LayOutPages(splitter, right);
 
     loadLanguage();
 
@@ -141,16 +151,16 @@ void CAnalyReport::Build()
 }
 
 // The splitter, and on its left the tree of the five categories with their badges.
-void CAnalyReport::BuildCategoryTree()
+QSplitter* CAnalyReport::BuildCategoryTree()
 {
-    m_pSplitter = new QSplitter(Qt::Horizontal, this);
-    m_pSplitter->setObjectName(QStringLiteral("ReportSplitter"));
-    m_pSplitter->setFocusPolicy(Qt::ClickFocus);
-    m_pSplitter->setContentsMargins(0, 0, 0, 0);
-    m_pSplitter->setOpaqueResize(true);
-    m_pSplitter->setHandleWidth(1);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("ReportSplitter"));
+    splitter->setFocusPolicy(Qt::ClickFocus);
+    splitter->setContentsMargins(0, 0, 0, 0);
+    splitter->setOpaqueResize(true);
+    splitter->setHandleWidth(1);
 
-    m_pTypeTree = new QTreeWidget(m_pSplitter);
+    m_pTypeTree = new QTreeWidget(splitter);
     m_pTypeTree->setObjectName(QStringLiteral("ReportListType"));
     m_pTypeTree->setFrameShape(QFrame::NoFrame);
     m_pTypeTree->setFocusPolicy(Qt::NoFocus);
@@ -200,6 +210,7 @@ void CAnalyReport::BuildCategoryTree()
     FitBadgeColumn();
     m_pTypeTree->setCurrentItem(m_entries[1].get());
     connect(m_pTypeTree, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
+    return splitter;
 }
 
 // The artwork grid of Songs Without Album Artwork.
@@ -227,7 +238,12 @@ void CAnalyReport::BuildArtworkList()
     m_pArtworkList->setLayoutMode(QListView::Batched);
     m_pArtworkList->setBatchSize(500);
     m_pDelegate = new CListDelegate(m_pArtworkList);
-    connect(m_pDelegate, &CListDelegate::PictureReady, this, &CAnalyReport::UnrecognizedThumbReady);
+    connect(m_pDelegate, &CListDelegate::PictureReady, this,
+            [this](const QString& path, int side, bool stretch, const QPixmap& picture)
+            {
+                if (m_pPictures)
+                    m_pPictures->PictureReady(path, side, stretch, picture);
+            });
     m_pArtworkList->setItemDelegate(m_pDelegate);
     connect(m_pArtworkList, &QListWidget::itemDoubleClicked, this, &CAnalyReport::ShowMaxPicture);
     connect(m_pArtworkList, &CListWidget::SendCheckState, this, &CAnalyReport::ArtworkChangeChecked);
@@ -285,9 +301,9 @@ void CAnalyReport::BuildProblemTrees()
 }
 
 // The song list of Unrecognized Songs; a click on a heading sorts it.
-void CAnalyReport::BuildUnrecognizedTree()
+void CAnalyReport::BuildUnrecognizedTree(QWidget* right)
 {
-    m_pUnrecognizedTree = new CFailedTreeWidget(m_pRight);
+    m_pUnrecognizedTree = new CFailedTreeWidget(right);
     m_pUnrecognizedTree->setFocusPolicy(Qt::NoFocus);
     m_pUnrecognizedTree->setFrameShape(QFrame::NoFrame);
     m_pUnrecognizedTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -317,9 +333,9 @@ void CAnalyReport::BuildUnrecognizedTree()
 }
 
 // The tag editor under the pages.
-void CAnalyReport::BuildEditor()
+void CAnalyReport::BuildEditor(QWidget* right)
 {
-    m_pModify = new CModifyMusicInfo(m_pRight);
+    m_pModify = new CModifyMusicInfo(right);
     m_pModify->setObjectName(QStringLiteral("ModifyMusicinfo"));
     m_pModify->setContentsMargins(0, 0, 0, 0);
     m_pModify->SetMusicLink(nullptr, m_pWriter);
@@ -336,7 +352,7 @@ void CAnalyReport::BuildEditor()
 }
 
 // The pages in their stack, the editor under them, the tree and the pages side by side.
-void CAnalyReport::LayOutPages()
+void CAnalyReport::LayOutPages(QSplitter* splitter, QWidget* right)
 {
     m_pStack->addWidget(m_pArtworkList);
     m_pStack->addWidget(m_pMissingTree);
@@ -344,18 +360,18 @@ void CAnalyReport::LayOutPages()
     m_pStack->addWidget(m_pArtistTree);
     m_pStack->addWidget(m_pUnrecognizedTree);
 
-    auto* rightLayout = new QVBoxLayout(m_pRight);
+    auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(0);
     rightLayout->addWidget(m_pStack);
     rightLayout->addWidget(m_pModify);
 
-    m_pSplitter->addWidget(m_pTypeTree);
-    m_pSplitter->addWidget(m_pRight);
-    m_pSplitter->setCollapsible(0, false);
-    m_pSplitter->setCollapsible(1, false);
-    m_pSplitter->setStretchFactor(0, 1);
-    m_pSplitter->setStretchFactor(1, 3);
+    splitter->addWidget(m_pTypeTree);
+    splitter->addWidget(right);
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 3);
     m_pTypeTree->setMinimumWidth(ScaledInt(280));
     m_pTypeTree->setMaximumWidth(ScaledInt(350));
     FitBadgeColumn();
@@ -363,10 +379,11 @@ void CAnalyReport::LayOutPages()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_pSplitter);
+    layout->addWidget(splitter);
 
     m_pMaxPicture = new CShowMaxPicture(m_pArtworkList);
     m_pMaxPicture->hide();
+    m_pPictures->SetViews(m_pDelegate, m_pMaxPicture);
 }
 
 void CAnalyReport::paintEvent(QPaintEvent*)

@@ -34,14 +34,15 @@ class CMusicLink;
 class CMusicObj;
 class CQuantityWidget;
 class CReportApply;
+class CReportPictures;
+class CReportPull;
+struct ReportPullAnswer;
 class CRowReaper;
 class CShowMaxPicture;
 class CTreeItem;
 class QListWidgetItem;
-class QPixmap;
 class QSplitter;
 class QStackedWidget;
-class QThreadPool;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -87,7 +88,7 @@ public:
     // and stores the song's stored artwork there, so filing it later does no file work.
     void PrepareStoredArtwork(CMusicObj* track, int problem);
     void ClearPullQueue();
-    QMap<int, QString> PullQueue() const { return m_pullQueue; }
+    QMap<int, QString> PullQueue() const;
 
     // ---- views ----
     void ReflashView(bool selectFirst);
@@ -104,7 +105,7 @@ public:
     int FixedProblems() const;
     // Every answer of the last recognition run says the service could not be reached (no
     // connection, the host not found, no answer in time): no song was even looked up.
-    bool ServiceUnreachable() const { return m_nPullAnswers > 0 && m_nPullUnreached == m_nPullAnswers; }
+    bool ServiceUnreachable() const;
     // Fixes not yet written: changed since the last apply, or held by an apply that runs or is
     // paused and has not written them yet.
     bool HasUnappliedChanges() const;
@@ -246,10 +247,6 @@ private:
     void SetFixesUnapplied(bool unapplied) override { m_bUnapplied = unapplied; }
     void ReportApplyProgress(int progress) override { emit UpdateProcess(progress); }
 
-    // The enlarged picture of a cell, decoded off the GUI thread.
-    void DecodeMaxPicture(const QString& path);
-    void QueuePullJobs(const std::shared_ptr<std::vector<std::pair<int, QString>>>& songs, size_t from,
-                       quint64 run);
     // Whether a fix run asks the service about track: it is listed among the Unrecognized Songs,
     // or a row or cell of it is still unfixed. A song answered already keeps its answer.
     bool NeedsAsking(CMusicObj* track) const;
@@ -277,13 +274,14 @@ private:
     void Build();
     // Every row and cell leaves its view at once, to be deleted a batch per event-loop turn.
     void ReleaseRows();
-    // Build's steps, in the order it takes them.
-    void BuildCategoryTree();
+    // Build's steps, in the order it takes them. The splitter holds the tree and, on its right,
+    // the pages above the editor; both are their parents' and only Build needs them.
+    QSplitter* BuildCategoryTree();
     void BuildArtworkList();
     void BuildProblemTrees();
-    void BuildUnrecognizedTree();
-    void BuildEditor();
-    void LayOutPages();
+    void BuildUnrecognizedTree(QWidget* right);
+    void BuildEditor(QWidget* right);
+    void LayOutPages(QSplitter* splitter, QWidget* right);
     void RecheckAnsweredUnrecognized();
     // Once the run's answers are written: the answered rows of the artist and album pages show
     // what Apply will write (CMusicLink::ShownRecord), which the answer itself cannot tell.
@@ -307,40 +305,23 @@ private:
     int OrderedPlace(const QTreeWidget* tree, CMusicObj* track) const;
     int OrderedPlace(const CListWidget* list, CMusicObj* track) const;
     int OrderOf(CMusicObj* track) const { return m_trackOrder.value(track, -1); }
-    void ReadStoredArtwork(PendingTrack& song) const;
     bool NeedsStoredArtwork(int problem) const;
     void ShowEditorWith(int kind, CMusicObj* track);
     // After a row left its page: the editor shows the row now current there (it saves what it
     // held for its own song first), or folds away when there is none.
     void FollowCurrentRow();
-    void SetUnrecognizedPicture(CTreeItem* row, CMusicObj* track, bool failedWhenNoPath);
-    void RequestUnrecognizedThumb(CTreeItem* row, CMusicObj* track, const QString& path);
+    // Waits for the tag editor's artwork reads and the picture jobs: they may use the tracks.
     void StopThumbJobs();
-    void UnrecognizedThumbReady(const QString& path, int side, bool stretch, const QPixmap& picture);
     void ChangeChecked(QTreeWidgetItem* row, int column, int bit);
     void WriteExclusion(CMusicObj* track, bool unchecked, int bit);
     void ForgetRow(CMusicObj* track, QTreeWidgetItem* row);
     void ForgetCell(CMusicObj* track, QListWidgetItem* cell);
-    static QString PictureFolder();
-    static bool SaveInsidePictureFolder(const QImage& image, const QString& path);
     void FinishPull();
-    // A recognition answer as PullSuccessSlot's steps read it: the fields it brings (their
-    // MusicFlags bits in mask, their values in the same order) and what the rows show.
-    struct PullAnswer
-    {
-        int identify = -1;
-        int mask = 0;
-        QStringList values;
-        QString title;
-        QString artist;
-        QString album;
-    };
-    static PullAnswer ReadPullAnswer(const QMap<QString, QVariant>& answer);
     QString AnswerArtworkPath(const QMap<QString, QVariant>& answer, int identify);
-    bool FixAnsweredRow(CTreeItem* row, CFailedTreeWidget* tree, int& remaining, const PullAnswer& read,
+    bool FixAnsweredRow(CTreeItem* row, CFailedTreeWidget* tree, int& remaining, const ReportPullAnswer& read,
                         const QString& field);
     bool FixAnsweredCell(CListItem* cell, int identify, const QString& artworkPath);
-    void TakeAnsweredFix(CMusicObj* track, const PullAnswer& read);
+    void TakeAnsweredFix(CMusicObj* track, const ReportPullAnswer& read);
     // A song the continued pass does not ask: the rows its stored answer left unfixed fail, as
     // they did when the answer came.
     void TakeStoredAnswer(CMusicObj* track, int identify);
@@ -353,7 +334,6 @@ private:
     std::atomic<int> m_nProblemTotal{0};
     std::atomic<bool> m_bUnapplied{false};
 
-    QSplitter* m_pSplitter = nullptr;
     QTreeWidget* m_pTypeTree = nullptr;
     QStackedWidget* m_pStack = nullptr;
     CArtworkList* m_pArtworkPopup = nullptr;
@@ -362,11 +342,9 @@ private:
     CFailedTreeWidget* m_pAlbumTree = nullptr;
     CFailedTreeWidget* m_pArtistTree = nullptr;
     CFailedTreeWidget* m_pMissingTree = nullptr;
-    QWidget* m_pRight = nullptr;
     CFailedTreeWidget* m_pUnrecognizedTree = nullptr;
     CModifyMusicInfo* m_pModify = nullptr;
     CShowMaxPicture* m_pMaxPicture = nullptr;
-    quint64 m_uMaxPictureRequest = 0; // the enlarged picture asked for last
     CMusicLink* m_pLink = nullptr;
 
     // The five entries in tree order (1 .. 5), owned here; the tree holds them only while their
@@ -374,8 +352,6 @@ private:
     std::vector<std::unique_ptr<CTypeTreeItem>> m_entries;
 
     const QColor m_unknownColour{QStringLiteral("#32a5e6")};
-    const QColor m_failedColour{QStringLiteral("#ff0000")};
-    const QColor m_normalColour{QStringLiteral("#000000")};
 
     // The analysis thread's hand-over.
     QMutex m_pendingMutex;
@@ -390,38 +366,23 @@ private:
     // came, as the page built from the stored result lists them.
     QHash<CMusicObj*, int> m_trackOrder;
     QMap<CMusicObj*, CTreeItem*> m_unrecognizedRows;
-    // Unrecognized Songs rows waiting for the delegate's decoder, by picture file. A row is found
-    // again through the song-to-row map and must still carry the serial it was asked with, so a
-    // row deleted, replaced or asked again meanwhile never gets a stale picture.
-    struct ThumbWait
-    {
-        CMusicObj* track = nullptr;
-        quint64 serial = 0;
-    };
-    QHash<QString, QList<ThumbWait>> m_thumbWaits;
-    quint64 m_nThumbSerial = 0;
     CRowReaper* m_pRowReaper = nullptr; // deletes the rows a cleared page let go
     QList<CListItem*> m_takenCells;
     QList<CTreeItem*> m_takenArtistRows;
     QList<CTreeItem*> m_takenAlbumRows;
 
-    // Fix runs.
-    QMap<int, QString> m_pullQueue;
-    std::unique_ptr<QThreadPool> m_pPool;
-    // Reads the pictures inside the audio files of Unrecognized Songs; emptied and waited for
-    // before the tracks may go.
-    std::unique_ptr<QThreadPool> m_pThumbPool;
+    // Fix runs. The stop word of the recognition jobs, read by the run below.
     std::atomic<bool> m_bPullStop{false};
-    bool m_bInPull = false;
-    quint64 m_uPullRun = 0; // StartPull's count: a batch of an earlier run queues no more
+    // The recognition run's queue, jobs and counts.
+    std::unique_ptr<CReportPull> m_pPull;
+    // The song pictures of Unrecognized Songs and the enlarged picture, made on its own pool;
+    // emptied and waited for before the tracks may go.
+    std::unique_ptr<CReportPictures> m_pPictures;
     // The answers' writes; a child of this page.
     CFixWriter* m_pWriter = nullptr;
     // Counts resets, so the end of a run that comes back from the writer after one is dropped.
     quint64 m_uFixGeneration = 0;
-    QSet<int> m_doneIdentifies;
     FixRunState m_fixRun;
-    int m_nPullAnswers = 0;
-    int m_nPullUnreached = 0;
     int m_nArtworkRemaining = 0;
     int m_nArtistRemaining = 0;
     int m_nAlbumRemaining = 0;

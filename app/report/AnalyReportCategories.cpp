@@ -14,14 +14,14 @@
 #include "MusicFlags.h"
 #include "MusicObj.h"
 #include "QuantityWidget.h"
+#include "ReportPictures.h"
+#include "ReportPull.h"
 #include "ScreenText.h"
 #include "StyleTemplates.h"
 #include "TreeItem.h"
 #include "UILog.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QStackedWidget>
 #include <QThread>
@@ -66,36 +66,13 @@ QFont RowFont()
 // ---------------------------------------------------------------------------------------------
 // Songs of the analysis
 
-QString CAnalyReport::PictureFolder()
-{
-    CAppSettings* settings = GetAppSettings();
-    return settings ? settings->GetPictureFolder() : QString();
-}
-
-bool CAnalyReport::SaveInsidePictureFolder(const QImage& image, const QString& path)
-{
-    // A saved project is untrusted: its artwork paths may point anywhere. Only the Picture folder
-    // is ours to write.
-    const QString folder = PictureFolder();
-    if (folder.isEmpty() || path.isEmpty())
-        return false;
-    const QString root = QDir(folder).canonicalPath();
-    const QFileInfo target(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    const QString parent = QDir(target.absolutePath()).canonicalPath();
-    if (root.isEmpty() || parent.isEmpty() || !(parent == root || parent.startsWith(root + QLatin1Char('/'))))
-        return false;
-    if (target.isSymLink())
-        return false;
-    return image.save(target.absoluteFilePath());
-}
-
 QString CAnalyReport::StoreAnswerArtwork(const QByteArray& bytes, const QString& target)
 {
     if (bytes.isEmpty() || target.isEmpty())
         return {};
     // Any format the answer came in; stored as the JPEG its name says.
     const QImage image = QImage::fromData(bytes);
-    if (image.isNull() || !SaveInsidePictureFolder(image, target))
+    if (image.isNull() || !CReportPictures::SaveInsidePictureFolder(image, target))
         return {};
     return target;
 }
@@ -119,7 +96,7 @@ int CAnalyReport::AddProblemTrack(CMusicObj* track, int problem, int state, int6
             }
         }
         if (!prepared)
-            ReadStoredArtwork(song);
+            song.artworkSaved = CReportPictures::StoreSongArtwork(m_pLink, song.track, song.artworkPath);
     }
     if (QThread::currentThread() == thread())
     {
@@ -189,9 +166,9 @@ void CAnalyReport::FileProblemTrack(const PendingTrack& song)
             m_pUnrecognizedTree->setSortingEnabled(true);
         if (CTreeItem* row = m_unrecognizedRows.value(song.track))
         {
-            SetUnrecognizedPicture(row, song.track, true);
+            m_pPictures->ShowSongPicture(row, song.track, true);
             m_identifyTracks.insert(song.identify, song.track);
-            m_pullQueue.insert(song.identify, row->GetLocation());
+            m_pPull->Queue().insert(song.identify, row->GetLocation());
             ListFoundProblems(song.track, song.problem, song.identify, &song);
         }
         return;
@@ -214,7 +191,7 @@ void CAnalyReport::FileProblemTrack(const PendingTrack& song)
     if (added)
     {
         if (MusicInfo* info = Record(m_pLink, song.track))
-            m_pullQueue.insert(song.identify, info->Location);
+            m_pPull->Queue().insert(song.identify, info->Location);
     }
 }
 
@@ -376,32 +353,14 @@ void CAnalyReport::PrepareStoredArtwork(CMusicObj* track, int problem)
         return;
     PendingTrack song;
     song.track = track;
-    ReadStoredArtwork(song);
+    song.artworkSaved = CReportPictures::StoreSongArtwork(m_pLink, song.track, song.artworkPath);
     QMutexLocker lock(&m_pendingMutex);
     m_preparedArtwork.insert(track, song);
 }
 
-void CAnalyReport::ReadStoredArtwork(PendingTrack& song) const
-{
-    CMusicLink* link = m_pLink;
-    if (!link)
-        return;
-    song.artworkPath = link->GetArtworkPath(song.track);
-    if (song.artworkPath.isEmpty())
-        return;
-    const QImage image = QImage::fromData(link->GetArtworkData(song.track));
-    song.artworkSaved = !image.isNull() && SaveInsidePictureFolder(image, song.artworkPath);
-    if (!song.artworkSaved)
-    {
-        MusicInfo* info = Record(link, song.track);
-        WriteUILog(QStringLiteral("pixmap.loadFromData Failed: PID:%1 picPath:%2")
-                       .arg(info ? info->PersistentID : QString(), song.artworkPath));
-    }
-}
-
 void CAnalyReport::ClearPullQueue()
 {
-    m_pullQueue.clear();
+    m_pPull->Queue().clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,20 +11,16 @@
 #include "ModifyMusicInfo.h"
 #include "MusicFlags.h"
 #include "MusicObj.h"
-#include "NestedWait.h"
 #include "PullResultKeys.h"
 #include "QuantityWidget.h"
+#include "ReportPictures.h"
+#include "ReportPull.h"
 #include "RowReaper.h"
 #include "ScreenText.h"
 #include "SharedImages.h"
 #include "TreeItem.h"
 #include "UILog.h"
-#include "UserInputHold.h"
 #include "UtilityToolkit.h"
-
-#include <QCoreApplication>
-#include <QThreadPool>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -63,7 +59,7 @@ int CAnalyReport::SetFixMode(int mode)
             entry->GetBadge()->SetSpinning(false);
         }
     }
-    m_fixRun.Restart(m_pullQueue.size());
+    m_fixRun.Restart(m_pPull->Queue().size());
     return m_fixRun.total;
 }
 
@@ -106,19 +102,18 @@ void CAnalyReport::StartFixFailed()
 void CAnalyReport::StartPull(bool unrecognizedOnly, bool continued)
 {
     // No re-entry: the wait below runs the event loop.
-    if (m_bInPull)
+    if (m_pPull->Waiting())
         return;
-    m_bInPull = true;
     // Cleared before the wait, so a stop made during it is kept.
     m_bPullStop = false;
-    WaitPullIdle();
-    m_bInPull = false;
+    m_pPull->WaitBeforeRun();
     if (m_bPullStop.load())
         return;
     // Twenty thousand jobs made in one turn kept the GUI thread for the better part of a second:
     // they are made and queued a batch per turn, in the queue's order, well ahead of the pool.
     auto songs = std::make_shared<std::vector<std::pair<int, QString>>>();
-    songs->reserve(static_cast<size_t>(m_pullQueue.size()));
+    const QMap<int, QString>& queue = m_pPull->Queue();
+    songs->reserve(static_cast<size_t>(queue.size()));
     // Only the rows and categories of the songs asked show work, and only until their answers.
     m_nArtistRemaining = 0;
     m_nAlbumRemaining = 0;
@@ -128,7 +123,7 @@ void CAnalyReport::StartPull(bool unrecognizedOnly, bool continued)
     if (!continued && m_pLink)
         m_pWriter->ChangeAllStates(MF_ServiceAnswered, 0);
     QList<int> answeredBefore;
-    for (auto it = m_pullQueue.cbegin(); it != m_pullQueue.cend(); ++it)
+    for (auto it = queue.cbegin(); it != queue.cend(); ++it)
     {
         // The queue keeps every song of the session; a song fixed since is not asked about again,
         // also when Refix runs as a Fix All because other rows (missing files) wait for Apply.
@@ -189,18 +184,16 @@ void CAnalyReport::StartPull(bool unrecognizedOnly, bool continued)
         return;
     }
     AcrMediaInfoRunnable::ResetFinishedCount();
-    m_doneIdentifies.clear();
-    m_nPullAnswers = 0;
-    m_nPullUnreached = 0;
+    m_pPull->ClearAnswers();
     takeStored();
-    QueuePullJobs(songs, 0, ++m_uPullRun);
+    m_pPull->Start(songs);
 }
 
 void CAnalyReport::TakeStoredAnswer(CMusicObj* track, int identify)
 {
     if (!track)
         return;
-    m_doneIdentifies.insert(identify);
+    m_pPull->MarkAnswered(identify);
     ++m_fixRun.done;
     const TrackRows rows = m_trackRows.value(track);
     for (CTreeItem* row : {rows.artist, rows.album})
@@ -231,47 +224,24 @@ bool CAnalyReport::NeedsAsking(CMusicObj* track) const
            (rows.cell && rows.cell->GetLoadState() != ERowFixState::Fixed);
 }
 
-void CAnalyReport::QueuePullJobs(const std::shared_ptr<std::vector<std::pair<int, QString>>>& songs,
-                                 size_t from, quint64 run)
-{
-    constexpr size_t kBatch = 200;
-    const int total = static_cast<int>(songs->size());
-    const QString pictures = PictureFolder();
-    const size_t end = std::min(songs->size(), from + kBatch);
-    for (size_t i = from; i < end && !m_bPullStop.load(); ++i)
-    {
-        const auto& [index, path] = (*songs)[i];
-        auto* job = new AcrMediaInfoRunnable(index, path, total);
-        job->SetOwner(this);
-        job->SetArtworkTarget(ArtworkTarget(pictures, index));
-        m_pPool->start(job, 0);
-    }
-    // The next batch on the event loop's next pass, by a zero timer so other timers run between.
-    if (end < songs->size() && !m_bPullStop.load())
-        QTimer::singleShot(0, this,
-                           [this, songs, end, run]
-                           {
-                               // A stop, or a later run, ends this one's queueing.
-                               if (run == m_uPullRun && !m_bPullStop.load())
-                                   QueuePullJobs(songs, end, run);
-                           });
-}
-
 void CAnalyReport::WaitPullIdle()
 {
-    const CNestedWait waiting;
-    // The jobs finish through the event loop; a click meanwhile would start work under the wait.
-    const CUserInputHold held;
-    while (m_pPool->activeThreadCount() > 0)
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        m_pPool->waitForDone(10);
-    }
+    m_pPull->WaitIdle();
 }
 
 int CAnalyReport::RunningPullJobs() const
 {
-    return m_pPool->activeThreadCount();
+    return m_pPull->RunningJobs();
+}
+
+QMap<int, QString> CAnalyReport::PullQueue() const
+{
+    return m_pPull->Queue();
+}
+
+bool CAnalyReport::ServiceUnreachable() const
+{
+    return m_pPull->Unreachable();
 }
 
 bool CAnalyReport::WaitFixWrites(const std::function<bool()>& stopped) const
@@ -302,7 +272,7 @@ void CAnalyReport::PullStartSlot(int identify)
 
 void CAnalyReport::PullSuccessSlot(const QMap<QString, QVariant>& answer)
 {
-    PullAnswer read = ReadPullAnswer(answer);
+    ReportPullAnswer read = CReportPull::ReadAnswer(answer);
     CMusicObj* track = m_identifyTracks.value(read.identify);
     // A song among the Unrecognized Songs has no row with its identify number any more; its
     // answer is written all the same, and the row is judged once the run's writes are done.
@@ -330,30 +300,6 @@ void CAnalyReport::PullSuccessSlot(const QMap<QString, QVariant>& answer)
         TakeAnsweredFix(track, read);
 }
 
-CAnalyReport::PullAnswer CAnalyReport::ReadPullAnswer(const QMap<QString, QVariant>& answer)
-{
-    static const std::pair<const char*, int> kFields[] = {{PullResultKeys::kTitle, MF_Name},
-                                                          {PullResultKeys::kArtist, MF_Artist},
-                                                          {PullResultKeys::kAlbum, MF_Album},
-                                                          {PullResultKeys::kReleaseDate, MF_Year},
-                                                          {PullResultKeys::kGenre, MF_Genre}};
-    PullAnswer read;
-    for (const auto& [key, bit] : kFields)
-    {
-        const QString value = answer.value(QString::fromLatin1(key)).toString();
-        if (!value.isEmpty())
-        {
-            read.mask |= bit;
-            read.values.append(value);
-        }
-    }
-    read.identify = answer.value(QLatin1String(PullResultKeys::kIdentify), -1).toInt();
-    read.title = answer.value(QLatin1String(PullResultKeys::kTitle)).toString();
-    read.artist = answer.value(QLatin1String(PullResultKeys::kArtist)).toString();
-    read.album = answer.value(QLatin1String(PullResultKeys::kAlbum)).toString();
-    return read;
-}
-
 QString CAnalyReport::AnswerArtworkPath(const QMap<QString, QVariant>& answer, int identify)
 {
     // A job stored the cover already; an answer handed over otherwise brings its picture.
@@ -361,11 +307,11 @@ QString CAnalyReport::AnswerArtworkPath(const QMap<QString, QVariant>& answer, i
     return answer.contains(storedKey)
                ? answer.value(storedKey).toString()
                : StoreAnswerArtwork(answer.value(QLatin1String(PullResultKeys::kImageBuffer)).toByteArray(),
-                                    ArtworkTarget(PictureFolder(), identify));
+                                    ArtworkTarget(CReportPictures::PictureFolder(), identify));
 }
 
 bool CAnalyReport::FixAnsweredRow(CTreeItem* row, CFailedTreeWidget* tree, int& remaining,
-                                  const PullAnswer& read, const QString& field)
+                                  const ReportPullAnswer& read, const QString& field)
 {
     if (!row || row->GetUserValue() != read.identify)
         return false;
@@ -435,7 +381,7 @@ bool CAnalyReport::FixAnsweredCell(CListItem* cell, int identify, const QString&
     return true;
 }
 
-void CAnalyReport::TakeAnsweredFix(CMusicObj* track, const PullAnswer& read)
+void CAnalyReport::TakeAnsweredFix(CMusicObj* track, const ReportPullAnswer& read)
 {
     // Stored answers are fixes still to be written: leaving asks about them even when every
     // song of the run was identified and nothing moved to Unrecognized Songs. The library write
@@ -451,12 +397,8 @@ void CAnalyReport::TakeAnsweredFix(CMusicObj* track, const PullAnswer& read)
 void CAnalyReport::CountPullAnswer(int identify, bool reached)
 {
     // A second answer for the same song is not counted again.
-    if (m_doneIdentifies.contains(identify))
+    if (!m_pPull->CountAnswer(identify, reached))
         return;
-    m_doneIdentifies.insert(identify);
-    ++m_nPullAnswers;
-    if (!reached)
-        ++m_nPullUnreached;
     ++m_fixRun.done;
     // The service's word, found or not, is kept with the song (an answer's own write carries it
     // already): a pass continued after a kill does not spend another request on it.
@@ -603,7 +545,7 @@ void CAnalyReport::ReshowAnsweredRows()
         std::optional<MusicInfo> info;
         for (CTreeItem* row : {rows.artist, rows.album})
         {
-            if (!row || !m_doneIdentifies.contains(row->GetUserValue()))
+            if (!row || !m_pPull->Answered(row->GetUserValue()))
                 continue;
             if (!info && !(info = Shown(m_pLink, it.key())))
                 break;

@@ -14,6 +14,7 @@
 #include "ModifyMusicInfo.h"
 #include "MusicFlags.h"
 #include "MusicObj.h"
+#include "ReportPictures.h"
 #include "RowReaper.h"
 #include "ScreenText.h"
 #include "StyleTemplates.h"
@@ -24,13 +25,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <functional>
@@ -38,47 +35,6 @@
 using report_detail::CompleteIcon;
 using report_detail::Record;
 using report_detail::Shown;
-
-namespace
-{
-// The side of the song pictures of Unrecognized Songs.
-int ThumbSide()
-{
-    return ScaledInt(30);
-}
-
-// Most rows of Unrecognized Songs show one of these: made once per scale, not once per row.
-QPixmap ResourceThumb(const QString& resource)
-{
-    static QHash<QString, QPixmap> cached;
-    static int cachedSide = -1;
-    const int side = ThumbSide();
-    if (cachedSide != side)
-    {
-        cached.clear();
-        cachedSide = side;
-    }
-    auto it = cached.find(resource);
-    if (it == cached.end())
-        it = cached.insert(
-            resource, QPixmap(resource).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    return it.value();
-}
-
-QPixmap FailedThumb()
-{
-    return ResourceThumb(QStringLiteral(":/res/res/win/list/artwork_failed.png"));
-}
-
-// Shown while the song's own picture is being decoded.
-QPixmap WaitingThumb()
-{
-    return ResourceThumb(QStringLiteral(":/res/res/win/list/artwork_load.png"));
-}
-
-// Which request a row's picture answers: set with each request, compared when it comes back.
-constexpr int kThumbSerialRole = Qt::UserRole + 17;
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Checking, the current song, sorting and pictures
@@ -277,33 +233,8 @@ void CAnalyReport::ShowMaxPicture(QListWidgetItem* item)
     const int dx = m_pArtworkList->width() > side ? (m_pArtworkList->width() - side) / 2 : 0;
     const int dy = m_pArtworkList->height() > side ? (m_pArtworkList->height() - side) / 2 : 0;
     m_pMaxPicture->setGeometry(QRect(m_pArtworkList->mapToGlobal(QPoint(dx, dy)), QSize(side, side)));
-    DecodeMaxPicture(path);
+    m_pPictures->DecodeMaxPicture(path);
     m_pMaxPicture->setWindowModality(Qt::ApplicationModal);
-}
-
-void CAnalyReport::DecodeMaxPicture(const QString& path)
-{
-    // A large picture takes a good part of a second to decode: on a pool thread, scaled there to
-    // the overlay's size. The overlay shows once it arrives, unless another was asked for since.
-    const quint64 request = ++m_uMaxPictureRequest;
-    const int side = ScaledInt(300);
-    QPointer<CAnalyReport> self(this);
-    m_pThumbPool->start(
-        [self, path, request, side]
-        {
-            QImage image = LoadAnyImage(path);
-            if (!image.isNull())
-                image = image.height() > image.width() ? image.scaledToHeight(side, Qt::SmoothTransformation)
-                                                       : image.scaledToWidth(side, Qt::SmoothTransformation);
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, request, image]
-                {
-                    if (self && request == self->m_uMaxPictureRequest)
-                        self->m_pMaxPicture->SetPicture(QPixmap::fromImage(image));
-                },
-                Qt::QueuedConnection);
-        });
 }
 
 void CAnalyReport::SelectArtworkList(QListWidgetItem* item)
@@ -456,7 +387,7 @@ void CAnalyReport::MoveFailedItemOK()
             it = m_unrecognizedRows.erase(it);
             continue;
         }
-        SetUnrecognizedPicture(row, it.key(), true);
+        m_pPictures->ShowSongPicture(row, it.key(), true);
         rows.append(row);
         ++it;
     }
@@ -481,92 +412,13 @@ void CAnalyReport::MoveFailedItemOK()
     WriteUILog(QStringLiteral("End MoveFailedItemOK()"));
 }
 
-void CAnalyReport::SetUnrecognizedPicture(CTreeItem* row, CMusicObj* track, bool failedWhenNoPath)
-{
-    if (!m_pLink)
-    {
-        row->setData(1, kThumbSerialRole, QVariant());
-        row->setIcon(1, QIcon(FailedThumb()));
-        return;
-    }
-    const quint64 serial = ++m_nThumbSerial;
-    row->setData(1, kThumbSerialRole, serial);
-    row->setIcon(1, QIcon(WaitingThumb()));
-    CMusicLink* link = m_pLink;
-    const int side = ThumbSide();
-    const bool fromFile = !failedWhenNoPath || !(row->GetKind() & MF_Artwork);
-    // Finding the picture may take it out of the audio file: a worker does that. The pool is
-    // emptied and waited for before the page, its rows or the tracks go, so the job may use them;
-    // what it finds comes back queued to the row that still asks for it.
-    m_pThumbPool->start(
-        [this, link, track, serial, side, fromFile]
-        {
-            if (m_nStop.load())
-                return;
-            const QString path = link->GetArtworkPath(track);
-            QImage image;
-            if (path.isEmpty() && fromFile)
-            {
-                image = QImage::fromData(link->GetArtworkData(track));
-                if (!image.isNull())
-                    image = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            }
-            QMetaObject::invokeMethod(
-                this,
-                [this, track, serial, path, image]
-                {
-                    CTreeItem* asking = m_unrecognizedRows.value(track);
-                    if (!asking || asking->data(1, kThumbSerialRole).toULongLong() != serial)
-                        return;
-                    // A picture file is decoded and cached by the artwork grid's decoder.
-                    if (!path.isEmpty())
-                        RequestUnrecognizedThumb(asking, track, path);
-                    else
-                        asking->setIcon(1, QIcon(image.isNull() ? FailedThumb() : QPixmap::fromImage(image)));
-                },
-                Qt::QueuedConnection);
-        });
-}
-
 void CAnalyReport::StopThumbJobs()
 {
     if (m_pModify)
         m_pModify->WaitArtworkReads();
-    if (!m_pThumbPool)
+    if (!m_pPictures)
         return;
-    m_pThumbPool->clear();
-    m_pThumbPool->waitForDone();
-}
-
-void CAnalyReport::RequestUnrecognizedThumb(CTreeItem* row, CMusicObj* track, const QString& path)
-{
-    const quint64 serial = ++m_nThumbSerial;
-    row->setData(1, kThumbSerialRole, serial);
-    const QPixmap cached = m_pDelegate->CachedPicture(path, ThumbSide(), true);
-    if (!cached.isNull())
-    {
-        row->setIcon(1, QIcon(cached));
-        return;
-    }
-    row->setIcon(1, QIcon(WaitingThumb()));
-    m_thumbWaits[path].append(ThumbWait{track, serial});
-}
-
-void CAnalyReport::UnrecognizedThumbReady(const QString& path, int side, bool stretch, const QPixmap& picture)
-{
-    if (!stretch) // a picture of the artwork grid
-        return;
-    const QList<ThumbWait> waits = m_thumbWaits.take(path);
-    if (side != ThumbSide()) // asked before the scale changed: the rows are built again
-        return;
-    for (const ThumbWait& wait : waits)
-    {
-        // The row may have been deleted, moved, or asked again for another picture meanwhile:
-        // only the row that still carries this request's serial takes the picture.
-        CTreeItem* row = m_unrecognizedRows.value(wait.track);
-        if (row && row->data(1, kThumbSerialRole).toULongLong() == wait.serial)
-            row->setIcon(1, QIcon(picture.isNull() ? FailedThumb() : picture));
-    }
+    m_pPictures->Stop();
 }
 
 namespace
@@ -759,7 +611,7 @@ void CAnalyReport::EditFixItem(void* handle)
     row->setToolTip(2, ScreenText(info->Name));
     row->setText(4, UnknownText(info->Artist, tr("Artist")));
     row->setText(5, UnknownText(info->Album, tr("Album")));
-    SetUnrecognizedPicture(row, track, false);
+    m_pPictures->ShowSongPicture(row, track, false);
     // What the edit gave a problem of the song shows, fixed, in that problem's list, as a loaded
     // result lists it; the page stays where the user is.
     if (m_fixRun.Idle() && ListFoundProblems(track, row->GetKind(), -1, nullptr))
@@ -793,7 +645,7 @@ bool CAnalyReport::CheckUnrecognizedRow(CTreeItem* row)
     if (unfixed)
     {
         if (!path.isEmpty())
-            RequestUnrecognizedThumb(row, track, path);
+            m_pPictures->RequestSongPicture(row, track, path);
         return false;
     }
     // What an Apply wrote stays known as found.
