@@ -1,6 +1,7 @@
 // Closing the main window.
 #include "MainUI.h"
 
+#include "ActionButtons.h"
 #include "AnalyReport.h"
 #include "AnalyWidget.h"
 #include "AnalyzeThread.h"
@@ -13,6 +14,7 @@
 #include "CTextButton.h"
 #include "CWarnMessage.h"
 #include "Duplicate.h"
+#include "HeaderTexts.h"
 #include "MainMenu.h"
 #include "MusicObj.h"
 #include "NestedWait.h"

@@ -2,6 +2,7 @@
 // of the main window.
 #include "MainUI.h"
 
+#include "ActionButtons.h"
 #include "AnalyReport.h"
 #include "AnalyWidget.h"
 #include "AnalyzeThread.h"
@@ -16,6 +17,7 @@
 #include "CountTexts.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "HeaderTexts.h"
 #include "MainMenu.h"
 #include "ModifyMusicInfo.h"
 #include "OwnDirectionDelegate.h"
@@ -54,20 +56,20 @@ void CMainUI::RunFixAll(bool continued)
     // blank title, the user told) starts no run.
     if (!m_pReport->CommitEdits() || !m_flow.BeginFix())
         return;
-    m_pPauseControl->SetActions(true, false);
-    m_pPauseControl->SetLook(true);
+    m_actions->Pause()->SetActions(true, false);
+    m_actions->Pause()->SetLook(true);
     m_header->SetProgressNow(0);
-    m_pRetryButton->hide();
+    m_texts->RetryButton()->hide();
     m_header->StopMovie(false);
     m_header->SetPicture(QStringLiteral("fix_bg"));
     m_header->StartMovie(QStringLiteral(":/res/res/win/gif/fix.gif"));
-    m_pHintLine->SetShadeHidden(true);
-    m_pHeaderStack->setCurrentIndex(HeaderProgress);
+    m_texts->HintLine()->SetShadeHidden(true);
+    m_texts->HeaderStack()->setCurrentIndex(HeaderProgress);
     m_pResultMarks->SetStage(ResultStageFixing);
     m_pResultMarks->SetSettled(false);
     m_pReport->SetFixMode(EFixStage::Running);
     m_pReport->SetRunState(EFixRunState::Running);
-    m_pActionStack->setCurrentIndex(ActionPause);
+    m_actions->Stack()->setCurrentIndex(ActionPause);
     m_pReport->StopPlay();
     m_pReport->StartPull(false, continued);
 }
@@ -75,26 +77,26 @@ void CMainUI::RunFixAll(bool continued)
 void CMainUI::StartFixAll(const QString& text, const QString& text2, int code, int value)
 {
     m_words.Said(text2, code, value);
-    m_pMessageLine->SetText(text);
+    m_texts->MessageLine()->SetText(text);
 }
 
 void CMainUI::ReportFixInfo(int remaining, int progress)
 {
     if (remaining >= 0)
     {
-        const double step = GetScoreStep();
+        const double step = m_shared.ScoreStep();
         double score = 10000.0 - remaining * step / 4.0;
         if (score + step / 4.0 > 10000.0)
         {
             score = 10000.0;
-            m_pRetryButton->hide();
+            m_texts->RetryButton()->hide();
         }
         else if (score <= 0.0)
         {
             score = 0.0;
         }
-        SetScore(score);
-        ShowScore();
+        m_shared.SetScore(score);
+        m_texts->ShowScore(m_shared.Score());
     }
     m_header->SetProgress(progress);
 }
@@ -103,14 +105,14 @@ void CMainUI::AddFixMissNum(int n)
 {
     if (n == 0)
         return;
-    const double step = GetScoreStep();
-    double score = GetScore() + n * step;
+    const double step = m_shared.ScoreStep();
+    double score = m_shared.Score() + n * step;
     if (score + step > 10000.0)
         score = 10000.0;
     else if (score <= 0.0)
         score = 0.0;
-    SetScore(score);
-    ShowScore();
+    m_shared.SetScore(score);
+    m_texts->ShowScore(m_shared.Score());
 }
 
 void CMainUI::ReportFixAllComplete()
@@ -121,9 +123,9 @@ void CMainUI::ReportFixAllComplete()
         return;
     if (passEnded)
         m_words.SetServiceUnreached(m_pReport->ServiceUnreachable());
-    m_pHeaderStack->setCurrentIndex(HeaderHint);
-    m_pHintLine->SetShadeHidden(false);
-    m_pPauseControl->SetActions(false, false);
+    m_texts->HeaderStack()->setCurrentIndex(HeaderHint);
+    m_texts->HintLine()->SetShadeHidden(false);
+    m_actions->Pause()->SetActions(false, false);
     m_flow.NewFixes();
     ShowResultStage(ResultStageFixed);
     // Behind the songs' marks the pass's end queued (the Unrecognized Songs): the end marks'
@@ -143,17 +145,17 @@ void CMainUI::ShowResultStage(EResultStage stage)
     }
     else
     {
-        m_pActionStack->setCurrentIndex(ActionApply);
+        m_actions->Stack()->setCurrentIndex(ActionApply);
         ShowFixEndHeader();
     }
-    m_pRetryButton->setVisible(remaining > 0);
+    m_texts->RetryButton()->setVisible(remaining > 0);
 }
 
 void CMainUI::EndFixRunHere()
 {
     m_pReport->EndFixRun();
-    m_pApplyOrSave->hide();
-    m_pPauseControl->SetLook(true);
+    m_texts->ApplyOrSave()->hide();
+    m_actions->Pause()->SetLook(true);
     m_header->PauseMovie(false);
     m_pBusyBanner->hide();
     ReportFixAllComplete();
@@ -172,7 +174,7 @@ bool CMainUI::ApplyBeforeLeaving()
 void CMainUI::ShowFixEndHeader()
 {
     // The stage's hints show, as a loaded result shows them.
-    ResetHints(m_words.FixEndHints(*m_pReport));
+    m_texts->ResetHints(m_words.FixEndHints(*m_pReport));
     ShowFixEndPicture();
 }
 
@@ -192,27 +194,29 @@ void CMainUI::ShowFixEndPicture()
 
 void CMainUI::ShowAllApplied()
 {
-    m_pActionStack->setCurrentIndex(ActionReturn);
+    m_actions->Stack()->setCurrentIndex(ActionReturn);
     m_flow.EndedAllClean();
-    m_pReturnButton->setText(tr("Return"));
-    const bool clean = GetScore() >= 10000.0;
-    m_pMessageLine->SetText(clean ? tr("Results applyed.") : tr("Results applyed. You can try fix again."));
-    ResetHints({clean ? tr("Congratulations, music library cleaning finished!")
-                      : tr("Some songs could not be fixed this time. You can edit them yourself or try fix "
-                           "again.")});
+    m_actions->Return()->setText(tr("Return"));
+    const bool clean = m_shared.Score() >= 10000.0;
+    m_texts->MessageLine()->SetText(clean ? tr("Results applyed.")
+                                          : tr("Results applyed. You can try fix again."));
+    m_texts->ResetHints(
+        {clean ? tr("Congratulations, music library cleaning finished!")
+               : tr("Some songs could not be fixed this time. You can edit them yourself or try fix "
+                    "again.")});
 }
 
 void CMainUI::ResultChanged()
 {
     m_pResultMarks->SetSettled(false);
     // A song edited after the apply has something to write again.
-    if (m_pActionStack->currentIndex() == ActionReturn && m_flow.IsApplied())
+    if (m_actions->Stack()->currentIndex() == ActionReturn && m_flow.IsApplied())
     {
         m_flow.NewFixes();
         m_pResultMarks->SetStage(ResultStageFixed);
         ShowResultStage(ResultStageFixed);
     }
-    else if (m_pActionStack->currentIndex() == ActionApply && !m_flow.IsRunning() && !m_flow.IsPaused())
+    else if (m_actions->Stack()->currentIndex() == ActionApply && !m_flow.IsRunning() && !m_flow.IsPaused())
     {
         // Past the score screen the page counts the edit at once, as a loaded one would.
         ShowResultStage(ResultStageFixed);
@@ -223,7 +227,7 @@ void CMainUI::EndFialedState(bool hide)
 {
     HideProcessing();
     // "Refix" has no place beside "   Fix All".
-    m_pRetryButton->setHidden(m_pActionStack->currentIndex() == ActionFixAll || hide);
+    m_texts->RetryButton()->setHidden(m_actions->Stack()->currentIndex() == ActionFixAll || hide);
 }
 
 void CMainUI::ApplyiTunes()
@@ -260,19 +264,19 @@ bool CMainUI::StartApply(bool continued)
     }
     if (!m_flow.BeginApply())
         return false;
-    m_pRetryButton->hide();
+    m_texts->RetryButton()->hide();
     m_pContentStack->setCurrentIndex(PageReport);
     m_pBusyBanner->ShowLoading(true);
-    m_pPauseControl->SetActions(true, false);
-    m_pPauseControl->SetLook(true);
-    m_pActionStack->setCurrentIndex(ActionPause);
-    if (m_pHeaderStack->currentIndex() == HeaderHint)
+    m_actions->Pause()->SetActions(true, false);
+    m_actions->Pause()->SetLook(true);
+    m_actions->Stack()->setCurrentIndex(ActionPause);
+    if (m_texts->HeaderStack()->currentIndex() == HeaderHint)
     {
-        m_pHeaderStack->setCurrentIndex(HeaderProgress);
+        m_texts->HeaderStack()->setCurrentIndex(HeaderProgress);
     }
     else
     {
-        m_pApplyOrSave->hide();
+        m_texts->ApplyOrSave()->hide();
         m_iSavedProgress = m_header->ShownProgress();
         m_header->SetProgressNow(0);
     }
@@ -281,7 +285,7 @@ bool CMainUI::StartApply(bool continued)
     m_pResultMarks->SetSettled(false);
     if (!IsDuplicateRun(m_shared.ResultType()))
         m_pResultMarks->SetStage(ResultStageApplying);
-    m_pMessageLine->SetText(tr("Applying the results, please wait a moment."));
+    m_texts->MessageLine()->SetText(tr("Applying the results, please wait a moment."));
     // The page's rows belong to this thread: what the apply needs of them is taken here.
     m_pReport->ApplyWork()->PrepareApply();
     m_words.SetApplyFailures({});
@@ -307,23 +311,23 @@ void CMainUI::UpdataApplyOK()
     const int type = m_shared.ResultType();
     if (IsDuplicateRun(type))
     {
-        m_pPauseControl->SetActions(false, false);
-        m_pActionStack->setCurrentIndex(ActionRemove);
+        m_actions->Pause()->SetActions(false, false);
+        m_actions->Stack()->setCurrentIndex(ActionRemove);
         m_pDuplicateControl->RemovalEnded();
     }
     else if (m_iSavedProgress < 0 || m_iSavedProgress >= 10000)
     {
-        m_pPauseControl->SetActions(false, false);
-        m_pHeaderStack->setCurrentIndex(HeaderHint);
-        m_pActionStack->setCurrentIndex(ActionApply);
-        if (GetScore() >= 10000.0)
+        m_actions->Pause()->SetActions(false, false);
+        m_texts->HeaderStack()->setCurrentIndex(HeaderHint);
+        m_actions->Stack()->setCurrentIndex(ActionApply);
+        if (m_shared.Score() >= 10000.0)
         {
-            m_pMessageLine->SetText(tr("Results applyed."));
+            m_texts->MessageLine()->SetText(tr("Results applyed."));
         }
         else
         {
-            m_pMessageLine->SetText(tr("Results applyed. You can try fix again."));
-            m_pRetryButton->show();
+            m_texts->MessageLine()->SetText(tr("Results applyed. You can try fix again."));
+            m_texts->RetryButton()->show();
         }
         m_flow.ResultApplied();
         // Nothing left to write: nothing offers to apply, and a run that ends now leaves nothing
@@ -344,9 +348,9 @@ void CMainUI::UpdataApplyOK()
     }
     else
     {
-        m_pApplyOrSave->show();
-        m_pMessageLine->SetText(tr("Paused."));
-        m_pPauseControl->SetLook(false);
+        m_texts->ApplyOrSave()->show();
+        m_texts->MessageLine()->SetText(tr("Paused."));
+        m_actions->Pause()->SetLook(false);
         m_header->SetProgressNow(m_iSavedProgress);
         m_iSavedProgress = -1;
         // The paused fix pass the apply interrupted is what a kill now leaves.
@@ -361,8 +365,8 @@ void CMainUI::UpdataApplyOK()
         // The hint says it too, not the praise or the regret of the fix before.
         if (const QStringList failures = m_words.ApplyFailureSentences(*m_pReport); !failures.isEmpty())
         {
-            m_pMessageLine->SetText(failures.join(QLatin1Char(' ')));
-            ResetHints(failures);
+            m_texts->MessageLine()->SetText(failures.join(QLatin1Char(' ')));
+            m_texts->ResetHints(failures);
         }
     }
     qDebug() << "------::UpdataApplyOK end_1";
@@ -397,20 +401,20 @@ void CMainUI::CancelGroup()
         case EWorkStage::Loading:
             m_pMusicLink->PauseDedupeRun();
             m_pMusicLink->SetRunState(RunStateLoad, ManagePaused);
-            m_pMessageLine->SetText(tr("Paused. Wanna continue and explore the world of music?"));
+            m_texts->MessageLine()->SetText(tr("Paused. Wanna continue and explore the world of music?"));
             break;
         case EWorkStage::Analysing:
             if (m_pAnalyzeThread->isRunning())
                 m_analysisRun->SetPaused(true);
             else
                 m_pMusicLink->SetRunState(RunStateAnalysis, ManagePaused);
-            m_pMessageLine->SetText(tr("Pause"));
+            m_texts->MessageLine()->SetText(tr("Pause"));
             break;
         case EWorkStage::Fixing:
             m_pReport->SetRunState(EFixRunState::Paused);
             m_pReport->PauseFixView();
-            m_pApplyOrSave->show();
-            m_pMessageLine->SetText(tr("Paused."));
+            m_texts->ApplyOrSave()->show();
+            m_texts->MessageLine()->SetText(tr("Paused."));
             m_words.ForgetCategory();
             break;
         case EWorkStage::Applying:
@@ -418,12 +422,12 @@ void CMainUI::CancelGroup()
                 m_pDuplicate->SetPauseState(EPauseRequest::Pause, true);
             else
                 m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Pause, true);
-            m_pMessageLine->SetText(tr("Paused. Wanna continue and experience a new library?"));
+            m_texts->MessageLine()->SetText(tr("Paused. Wanna continue and experience a new library?"));
             break;
         default:
             break;
         }
-        m_pPauseControl->SetActions(false, true);
+        m_actions->Pause()->SetActions(false, true);
         m_header->PauseMovie(true);
         m_pBusyBanner->StopMovie();
     }
@@ -436,36 +440,36 @@ void CMainUI::CancelGroup()
         case EWorkStage::Loading:
             m_pMusicLink->ContinueDedupeRun();
             m_pMusicLink->SetRunState(RunStateLoad, ManageRunning);
-            m_pMessageLine->SetText(tr("Continue to scan music library,please wait a moment."));
+            m_texts->MessageLine()->SetText(tr("Continue to scan music library,please wait a moment."));
             break;
         case EWorkStage::Analysing:
             if (m_pAnalyzeThread->isRunning())
                 m_analysisRun->SetPaused(false);
             else
                 m_pMusicLink->SetRunState(RunStateAnalysis, ManageRunning);
-            m_pMessageLine->SetText(tr("Continue"));
+            m_texts->MessageLine()->SetText(tr("Continue"));
             break;
         case EWorkStage::Fixing:
             m_pReport->SetRunState(EFixRunState::Running);
             m_pReport->ResumeFixView();
-            m_pApplyOrSave->hide();
-            m_pMessageLine->SetText(tr("Continue to fix, please wait a moment."));
+            m_texts->ApplyOrSave()->hide();
+            m_texts->MessageLine()->SetText(tr("Continue to fix, please wait a moment."));
             break;
         case EWorkStage::Applying:
             if (IsDuplicateRun(type))
                 m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
             else
                 m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
-            m_pMessageLine->SetText(tr("Continue to apply the results,please wait a moment."));
+            m_texts->MessageLine()->SetText(tr("Continue to apply the results,please wait a moment."));
             break;
         default:
             break;
         }
-        m_pPauseControl->SetActions(true, false);
+        m_actions->Pause()->SetActions(true, false);
         m_header->PauseMovie(false);
         m_pBusyBanner->StartMovie();
     }
-    m_pPauseControl->SetLook(!m_flow.IsPaused());
+    m_actions->Pause()->SetLook(!m_flow.IsPaused());
 }
 
 void CMainUI::StopAllWork()
@@ -514,7 +518,8 @@ void CMainUI::GoHome()
     // One question only: about the fixes, when a fix pass or an apply has some not yet written,
     // else about the run under way.
     bool asked = false;
-    if (m_pHeaderStack->currentIndex() == HeaderProgress && m_pTopStack->currentIndex() == TopScanning)
+    if (m_texts->HeaderStack()->currentIndex() == HeaderProgress &&
+        m_texts->TopStack()->currentIndex() == TopScanning)
     {
         // Recognition waits behind the question: its answers are held until it is answered.
         const bool held = g_bRecognitionHold.load();
@@ -598,44 +603,25 @@ void CMainUI::GoHome()
 void CMainUI::ResetToStart()
 {
     m_flow.BackHome();
-    SetScore(10000.0);
-    SetScoreStep(0.0);
+    m_shared.SetScore(10000.0);
+    m_shared.SetScoreStep(0.0);
     m_iSavedProgress = -1;
     m_pDuplicateControl->Reset();
     m_words.SetApplyFailures({});
     m_eRunMode = RunModeNone;
     m_shared.SetResultType(RunModeNone);
-    m_pRetryButton->hide();
-    m_pApplyOrSave->hide();
-    m_pRemoveButton->setEnabled(true);
-    m_pScoreLabel->setText(QStringLiteral("100"));
-    SetScoreShown(false);
-    m_pActionStack->show();
-    m_pActionStack->setCurrentIndex(ActionPause);
-    m_pTopStack->setCurrentIndex(TopWelcome);
+    m_texts->RetryButton()->hide();
+    m_texts->ApplyOrSave()->hide();
+    m_actions->Remove()->setEnabled(true);
+    m_texts->ShowScore(10000.0);
+    m_texts->SetScoreShown(false);
+    m_actions->Stack()->show();
+    m_actions->Stack()->setCurrentIndex(ActionPause);
+    m_texts->TopStack()->setCurrentIndex(TopWelcome);
     m_pContentStack->setCurrentIndex(PageStart);
     m_pBusyBanner->hide();
-    m_pPauseControl->SetLook(true);
+    m_actions->Pause()->SetLook(true);
     m_header->StopMovie(false);
-    m_pPauseControl->SetActions(false, false);
+    m_actions->Pause()->SetActions(false, false);
     m_pMainMenu->SetSaveEnabled(false);
-}
-
-// ---- Screen helpers --------------------------------------------------------------------------
-
-void CMainUI::SetHintTexts(const QStringList& texts)
-{
-    for (const QString& text : texts)
-        m_pHintLine->AddText(text);
-}
-
-void CMainUI::SetScoreShown(bool shown)
-{
-    m_pScoreName->setVisible(shown);
-    m_pScoreLabel->setVisible(shown);
-}
-
-void CMainUI::ShowScore()
-{
-    m_pScoreLabel->setText(QString::number(static_cast<int>(GetScore() / 100.0)));
 }

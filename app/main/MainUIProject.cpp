@@ -1,6 +1,7 @@
 // The result bar's Apply and Save Project, returning to the start page, and Refix.
 #include "MainUI.h"
 
+#include "ActionButtons.h"
 #include "AnalyReport.h"
 #include "AnalyWidget.h"
 #include "AppGlobals.h"
@@ -9,9 +10,9 @@
 #include "CShadeLabel.h"
 #include "CTextButton.h"
 #include "CWarnMessage.h"
-#include "DesktopHandOver.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "HeaderTexts.h"
 #include "MusicObj.h"
 #include "PauseControl.h"
 #include "ResultMarks.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedWidget>
-#include <QUrl>
 
 bool CMainUI::ApplyOrSave(int which)
 {
@@ -44,7 +44,7 @@ bool CMainUI::ApplyOrSave(int which)
                 SetRecognitionHold(true);
             return held;
         }
-        m_files->SaveProjectAs(this, m_shared.ResultType() == RunModeDuplicateFiles, GetScoreStep());
+        m_files->SaveProjectAs(this, m_shared.ResultType() == RunModeDuplicateFiles, m_shared.ScoreStep());
     }
     if (held)
         SetRecognitionHold(true);
@@ -80,30 +80,15 @@ void CMainUI::ButControl()
     }
     if (!m_flow.BeginFix())
         return;
-    m_pPauseControl->SetActions(true, false);
-    m_pPauseControl->SetLook(true);
+    m_actions->Pause()->SetActions(true, false);
+    m_actions->Pause()->SetLook(true);
     m_header->ProgressBar()->setValue(0);
-    m_pRetryButton->hide();
-    m_pHintLine->SetShadeHidden(true);
-    m_pHeaderStack->setCurrentIndex(HeaderProgress);
-    m_pActionStack->setCurrentIndex(ActionPause);
+    m_texts->RetryButton()->hide();
+    m_texts->HintLine()->SetShadeHidden(true);
+    m_texts->HeaderStack()->setCurrentIndex(HeaderProgress);
+    m_actions->Stack()->setCurrentIndex(ActionPause);
     m_pResultMarks->SetStage(ResultStageFixing);
     m_pResultMarks->SetSettled(false);
     m_pReport->StartFixFailed();
     m_flow.NewFixes();
-}
-
-namespace
-{
-
-void OpenWebPage(QWidget* parent, const QString& address)
-{
-    CDesktopHandOver::OpenAddress(parent, QUrl(address));
-}
-
-} // namespace
-
-void CMainUI::Translate()
-{
-    OpenWebPage(this, g_strTranslateUrl);
 }
