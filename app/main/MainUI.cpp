@@ -10,10 +10,9 @@
 #include "BugReportSender.h"
 #include "CMusicLink.h"
 #include "CRichLabel.h"
-#include "CShadeLabel.h"
-#include "CStatusBar.h"
 #include "CTextButton.h"
 #include "CWarnMessage.h"
+#include "ContentPages.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
 #include "DuplicateRoadHost.h"
@@ -28,6 +27,7 @@
 #include "ScanView.h"
 #include "SharedImages.h"
 #include "StartUI.h"
+#include "StateTexts.h"
 #include "StyleTemplates.h"
 #include "UILog.h"
 #include "WorkFiles.h"
@@ -38,22 +38,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeySequence>
-#include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -62,6 +55,7 @@
 CMainUI::CMainUI(QWidget* parent)
     : CFramelessWindow(parent), m_header(std::make_unique<CRunHeader>()),
       m_texts(std::make_unique<CHeaderTexts>()), m_actions(std::make_unique<CActionButtons>()),
+      m_pages(std::make_unique<CContentPages>()),
       m_scanView(std::make_unique<CScanView>([this] { Relayout(); }))
 {
     setMinimumSize(ScaledInt(876), ScaledInt(585));
@@ -84,9 +78,11 @@ CMainUI::CMainUI(QWidget* parent)
     OpenUILog();
 
     BuildMainWidgets();
+    m_state = std::make_unique<CStateTexts>(m_flow, m_words, m_shared, *m_header, *m_texts, *m_actions,
+                                            *m_pages->Report());
     m_pMainMenu = new CMainMenu(this, m_flow);
     m_pMainMenu->Build(m_actions->Pause());
-    connect(m_pMainMenu, &CMainMenu::SaveRequested, this, [this]() { ApplyOrSave(); });
+    connect(m_pMainMenu, &CMainMenu::SaveRequested, this, [this]() { ApplyOrSave(SaveProjectSegment); });
     connect(m_pMainMenu, &CMainMenu::PreferencesRequested, this, &CMainUI::Preferences);
     CreateMusicLink();
     ConnectMainSignals();
@@ -97,9 +93,10 @@ CMainUI::CMainUI(QWidget* parent)
     m_actions->Home()->parentWidget()->installEventFilter(this);
 
     m_pReadyLoadThread = new CReadyLoadThread(this);
-    m_files = std::make_unique<CWorkFiles>(this, m_pMusicLink, m_pReport, m_pResultMarks, m_pDuplicate);
-    m_pAnalyzeThread = new CAnalyzeThread(this, m_pReport, m_pDuplicate, m_pMusicLink);
-    m_pApplyThread = new CApplyThread(this, m_pReport, m_pDuplicate);
+    m_files = std::make_unique<CWorkFiles>(this, m_pMusicLink, m_pages->Report(), m_pResultMarks,
+                                           m_pages->Duplicate());
+    m_pAnalyzeThread = new CAnalyzeThread(this, m_pages->Report(), m_pages->Duplicate(), m_pMusicLink);
+    m_pApplyThread = new CApplyThread(this, m_pages->Report(), m_pages->Duplicate());
     connect(m_pReadyLoadThread, &CReadyLoadThread::ReadyToLoadingOK, this,
             [this](bool ok, unsigned generation)
             {
@@ -157,11 +154,7 @@ CMainUI::~CMainUI()
     if (m_pResultMarks)
         m_pResultMarks->WaitWritten();
     // The pages hold track handles of the manager: they go before the link that owns the manager.
-    delete m_pContentStack;
-    m_pContentStack = nullptr;
-    m_pReport = nullptr;
-    m_pStartUI = nullptr;
-    m_pDuplicate = nullptr;
+    m_pages->DeletePages();
     delete m_pResultMarks; // its writes use the link
     m_pResultMarks = nullptr;
     delete m_pMusicLink;
@@ -192,48 +185,26 @@ void CMainUI::BuildMainWidgets()
     m_texts->BuildWelcome(scanning);
 
     // Content pages.
-    m_pContentStack = new QStackedWidget(this);
-    m_pContentStack->setFocusPolicy(Qt::NoFocus);
-    m_pContentStack->setContentsMargins(0, 0, 0, 0);
-
+    m_pages->BuildStack(this);
     QWidget* scanView = m_scanView->Build(this);
-
-    m_pReport = new CAnalyReport(m_iMediaHandle, this);
-    m_pReport->setFocusPolicy(Qt::ClickFocus);
-    m_pStartUI = new CStartUI(this);
-    m_pStartUI->setObjectName(QStringLiteral("StartUIName"));
-    m_pStartUI->SetIdleTest([this]() { return !IsBusy() && m_pContentStack->currentIndex() == PageStart; });
-    m_pDuplicate = new CDuplicate(m_iMediaHandle, m_pMusicLink, this);
+    m_pages->BuildPages(this, m_iMediaHandle, m_pMusicLink);
+    m_pages->Start()->SetIdleTest([this]()
+                                  { return !IsBusy() && m_pages->Stack()->currentIndex() == PageStart; });
     m_roadHost =
         std::make_unique<CDuplicateRoadHost>(*this, m_flow, m_words, *m_header, *m_texts, *m_actions);
-    m_pDuplicateControl = new CDuplicateControl(*m_roadHost, m_pDuplicate, this);
-
-    m_pContentStack->addWidget(scanView);
-    m_pContentStack->addWidget(m_pReport);
-    m_pContentStack->addWidget(m_pStartUI);
-    m_pContentStack->addWidget(m_pDuplicate);
-    m_pContentStack->setCurrentIndex(PageStart);
-
-    auto* container = new QWidget(this);
-    auto* containerLayout = new QVBoxLayout(container);
-    containerLayout->setContentsMargins(0, 0, 0, 0);
-    containerLayout->setSpacing(0);
-    containerLayout->addWidget(m_pContentStack, 1);
-    SetCentralWidget(container);
-
-    m_pBusyBanner = new CAnalyWidget(m_pContentStack, container);
-    m_pBusyBanner->hide();
-    m_roadHost->SetBusyBanner(m_pBusyBanner);
+    m_pDuplicateControl = new CDuplicateControl(*m_roadHost, m_pages->Duplicate(), this);
+    m_pages->LayOut(this, scanView);
+    m_roadHost->SetBusyBanner(m_pages->Banner());
 }
 
 void CMainUI::CreateMusicLink()
 {
     m_pMusicLink = new CMusicLink(this, this);
     m_pResultMarks = new CResultMarks(m_pMusicLink, this);
-    m_pReport->SetMusicLink(m_pMusicLink);
-    m_pReport->SetStopState(0);
-    m_pDuplicate->SetMusicLink(m_pMusicLink);
-    m_pDuplicate->SetStateWriter(m_pReport->StateWriter());
+    m_pages->Report()->SetMusicLink(m_pMusicLink);
+    m_pages->Report()->SetStopState(0);
+    m_pages->Duplicate()->SetMusicLink(m_pMusicLink);
+    m_pages->Duplicate()->SetStateWriter(m_pages->Report()->StateWriter());
     connect(m_pMusicLink, &CMusicLink::SendLoadOK, this, &CMainUI::AcceptLoadOK);
     connect(m_pMusicLink, &CMusicLink::SendDowldInfo, this, &CMainUI::AcceptDowldInfo);
     connect(m_pMusicLink, &CMusicLink::SendLoadTracks, this, &CMainUI::LoadMusicBatch);
@@ -242,28 +213,28 @@ void CMainUI::CreateMusicLink()
 
 void CMainUI::ConnectMainSignals()
 {
-    connect(m_pReport, &CAnalyReport::UpdateProcess, this, &CMainUI::UpdateProcess);
-    connect(m_pReport, &CAnalyReport::ReportFixInfo, this, &CMainUI::ReportFixInfo);
-    connect(m_pReport, &CAnalyReport::StartFixAll, this, &CMainUI::StartFixAll);
-    connect(m_pReport, &CAnalyReport::EndFialedState, this, &CMainUI::EndFialedState);
-    connect(m_pReport, &CAnalyReport::ResultChanged, this, &CMainUI::ResultChanged);
-    connect(m_pReport, &CAnalyReport::ReportFixAllComplete, this, &CMainUI::ReportFixAllComplete);
-    connect(m_pReport, &CAnalyReport::ShowProcessingFailed, this, &CMainUI::ShowProcessingFailed);
-    connect(m_pReport, &CAnalyReport::HideProcessing, this, &CMainUI::HideProcessing);
-    connect(m_pDuplicate, &CDuplicate::SetRemoveEnable, m_pDuplicateControl,
+    connect(m_pages->Report(), &CAnalyReport::UpdateProcess, this, &CMainUI::UpdateProcess);
+    connect(m_pages->Report(), &CAnalyReport::ReportFixInfo, this, &CMainUI::ReportFixInfo);
+    connect(m_pages->Report(), &CAnalyReport::StartFixAll, this, &CMainUI::StartFixAll);
+    connect(m_pages->Report(), &CAnalyReport::EndFialedState, this, &CMainUI::EndFialedState);
+    connect(m_pages->Report(), &CAnalyReport::ResultChanged, this, &CMainUI::ResultChanged);
+    connect(m_pages->Report(), &CAnalyReport::ReportFixAllComplete, this, &CMainUI::ReportFixAllComplete);
+    connect(m_pages->Report(), &CAnalyReport::ShowProcessingFailed, this, &CMainUI::ShowProcessingFailed);
+    connect(m_pages->Report(), &CAnalyReport::HideProcessing, this, &CMainUI::HideProcessing);
+    connect(m_pages->Duplicate(), &CDuplicate::SetRemoveEnable, m_pDuplicateControl,
             &CDuplicateControl::SetRemoveEnable);
-    connect(m_pDuplicate, &CDuplicate::AddFixMissNum, this, &CMainUI::AddFixMissNum);
+    connect(m_pages->Duplicate(), &CDuplicate::AddFixMissNum, this, &CMainUI::AddFixMissNum);
     // The page reports the removed count only; the scan's counts it would overwrite are needed
     // again when the last copy comes back or the language changes.
-    connect(m_pDuplicate, &CDuplicate::StartFixAll, m_pDuplicateControl,
+    connect(m_pages->Duplicate(), &CDuplicate::StartFixAll, m_pDuplicateControl,
             [this](const QString&, const QString& removed, int, int)
             { m_pDuplicateControl->ShowRemovedCount(removed.toInt()); });
-    connect(m_pDuplicate, &CDuplicate::Complete, this, &CMainUI::LoadStartParam);
-    connect(m_pStartUI, &CStartUI::Duplicate, m_pDuplicateControl, &CDuplicateControl::Duplicate);
-    connect(m_pStartUI, &CStartUI::Complete, this, &CMainUI::LoadStartParam);
-    connect(m_pStartUI, &CStartUI::SetPreferences, this, &CMainUI::Preferences);
+    connect(m_pages->Duplicate(), &CDuplicate::Complete, this, &CMainUI::LoadStartParam);
+    connect(m_pages->Start(), &CStartUI::Duplicate, m_pDuplicateControl, &CDuplicateControl::Duplicate);
+    connect(m_pages->Start(), &CStartUI::Complete, this, &CMainUI::LoadStartParam);
+    connect(m_pages->Start(), &CStartUI::SetPreferences, this, &CMainUI::Preferences);
     // The start page stays as it was; only the user is told why nothing opens.
-    connect(m_pStartUI, &CStartUI::LoadSaveFailed, this,
+    connect(m_pages->Start(), &CStartUI::LoadSaveFailed, this,
             [this]()
             {
                 CWarnMessage::ShowMessage(this, QString(),
@@ -282,6 +253,26 @@ void CMainUI::ConnectMainSignals()
     connect(m_actions->Scan(), &QPushButton::clicked, m_pDuplicateControl, &CDuplicateControl::ScanDuplicate);
     connect(m_actions->Remove(), &QPushButton::clicked, m_pDuplicateControl,
             &CDuplicateControl::RemoveDuplicate);
+}
+
+CAnalyReport* CMainUI::ReportPage() const
+{
+    return m_pages->Report();
+}
+
+CDuplicate* CMainUI::DuplicateView() const
+{
+    return m_pages->Duplicate();
+}
+
+CStartUI* CMainUI::StartPage() const
+{
+    return m_pages->Start();
+}
+
+QStackedWidget* CMainUI::ContentStack() const
+{
+    return m_pages->Stack();
 }
 
 QStackedWidget* CMainUI::TopStack() const
@@ -353,8 +344,8 @@ void CMainUI::resizeEvent(QResizeEvent* event)
     static int s_resizeCount = 0;
     CFramelessWindow::resizeEvent(event);
     // The busy banner covers the content pages; it follows their geometry.
-    if (m_pBusyBanner && m_pContentStack)
-        m_pBusyBanner->setGeometry(m_pContentStack->geometry());
+    if (m_pages->Banner() && m_pages->Stack())
+        m_pages->Banner()->setGeometry(m_pages->Stack()->geometry());
 
     // The tool bar and the top area already take the window's width from the layout; fixing
     // their widths here as well would keep the window from ever getting narrower.

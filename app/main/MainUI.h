@@ -27,6 +27,7 @@ class CAnalyReport;
 class CAnalyWidget;
 class CAnalyzeThread;
 class CApplyThread;
+class CContentPages;
 class CDuplicate;
 class CDuplicateControl;
 class CDuplicateRoadHost;
@@ -39,6 +40,7 @@ class CRunControl;
 class CRunHeader;
 class CResultMarks;
 class CStartUI;
+class CStateTexts;
 class CWorkFiles;
 class CWorkFolderCleaner;
 class QScrollBar;
@@ -100,7 +102,6 @@ public:
     // What the worker threads read and write of the run under way: its generation, stop, score
     // and result kind (any thread; plain values behind atomics).
     CRunShared& Shared() { return m_shared; }
-    const CRunShared& Shared() const { return m_shared; }
     // Until every result mark handed over so far is in the working database (any thread but the
     // GUI's: the apply waits for its stage before its first write).
     void WaitResultMarks() const;
@@ -114,21 +115,19 @@ public:
     // a stop abandoned the preparation.
     bool ReadyToLoading();
     // The link's coalesced track reports of one frame, in order (not a slot: moc would need the
-    // report type): every track is listed as a call of LoadMusic would list it; the message line
-    // and the progress show only the last one.
+    // report type): every track is listed; the message line and the progress show only the last
+    // one.
     void LoadMusicBatch(const QList<LinkTrackReport>& reports);
 
     void StartAnalyze();
-    // The result type of a loaded project of count tracks: the kind of result it was saved as.
-    int ProjectResultType(int count) const;
     void ShowEmptyResult();
     void ClearScanList();
 
     CMusicLink* MusicLink() const { return m_pMusicLink; }
-    CAnalyReport* ReportPage() const { return m_pReport; }
-    CDuplicate* DuplicateView() const { return m_pDuplicate; }
+    CAnalyReport* ReportPage() const;
+    CDuplicate* DuplicateView() const;
     CDuplicateControl* DuplicateControl() const { return m_pDuplicateControl; }
-    CStartUI* StartPage() const { return m_pStartUI; }
+    CStartUI* StartPage() const;
     CAnalyzeThread* AnalyzeThread() const { return m_pAnalyzeThread; }
     CApplyThread* ApplyThread() const { return m_pApplyThread; }
     CReadyLoadThread* ReadyLoadThread() const { return m_pReadyLoadThread; }
@@ -137,7 +136,7 @@ public:
     bool IsBusy() const;
 
     // The page stacks and the texts of the header, as the user sees them.
-    QStackedWidget* ContentStack() const { return m_pContentStack; }
+    QStackedWidget* ContentStack() const;
     QStackedWidget* TopStack() const;
     QStackedWidget* HeaderStack() const;
     QStackedWidget* ActionStack() const;
@@ -157,7 +156,6 @@ public slots:
     // Start requests and the load (the start page, the duplicate view and Scan).
     void LoadStartParam(const QStringList& paths, const QString& path, EMusicRunMode mode);
     void ReadyToLoadingOK(bool ok);
-    void LoadMusic(void* track, int progress, QString path);
     void AcceptLoadOK();
     void UpdateProcess(int value);
     void UpdataReport();
@@ -180,7 +178,6 @@ public slots:
     void LoadXMLPath();
     void ButControl();
     bool ApplyOrSave(int which);
-    bool ApplyOrSave() { return ApplyOrSave(SaveProjectSegment); }
 
     // Pause/Continue of whatever stage runs.
     void CancelGroup();
@@ -195,8 +192,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The constructor's steps, in the order it takes them: the widgets, the music link and the
+    // signals between the window's parts.
     void BuildMainWidgets();
-    // BuildMainWidgets's steps, in the order it takes them.
     void CreateMusicLink();
     void ConnectMainSignals();
     // Apply's work; false when nothing started (an apply already runs, or the replace question
@@ -209,15 +207,6 @@ private:
     bool ApplyBeforeLeaving();
     // Home's Yes during a fix run: the run ends where it stands and the page reads as after it.
     void EndFixRunHere();
-    // The end of a fix pass in the header: its hints, and the done picture or the warning one.
-    void ShowFixEndHeader();
-    void ShowFixEndPicture();
-    // A result past its score screen as it stands at stage: the summary and score, the header's
-    // picture and hints, the action and Refix, all from the report page's one count (its Tally)
-    // and the stage kept with the result, so a live page, a continued one and a loaded one agree.
-    void ShowResultStage(EResultStage stage);
-    // Nothing is left to write: the way back in place of Apply, and the apply's own texts.
-    void ShowAllApplied();
     // The shown result changed after it was applied or saved.
     void ResultChanged();
     void Relayout();
@@ -234,13 +223,10 @@ private:
     std::unique_ptr<CHeaderTexts> m_texts;
     // The action row and Home.
     std::unique_ptr<CActionButtons> m_actions;
+    // The content pages and the busy banner over them.
+    std::unique_ptr<CContentPages> m_pages;
     // The scan view's list of the tracks a load lists.
     std::unique_ptr<CScanView> m_scanView;
-    QStackedWidget* m_pContentStack = nullptr;
-    CAnalyWidget* m_pBusyBanner = nullptr;
-    CAnalyReport* m_pReport = nullptr;
-    CStartUI* m_pStartUI = nullptr;
-    CDuplicate* m_pDuplicate = nullptr;
     // What the duplicate road asks of the window; handed to the duplicate control only.
     std::unique_ptr<CDuplicateRoadHost> m_roadHost;
     // The duplicate road: Scan, Remove and the removal's texts (a child).
@@ -270,6 +256,8 @@ private:
     QString m_strLastPath;
     // What the fix pass and the apply last said.
     CFixRunWords m_words;
+    // The texts, picture and action that say where the window stands.
+    std::unique_ptr<CStateTexts> m_state;
 
     // The stage and the settled mark of the result, kept in the working database.
     CResultMarks* m_pResultMarks = nullptr;

@@ -14,6 +14,7 @@
 #include "CShadeLabel.h"
 #include "CTextButton.h"
 #include "CWarnMessage.h"
+#include "ContentPages.h"
 #include "CountTexts.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
@@ -26,6 +27,7 @@
 #include "ReportApply.h"
 #include "ResultMarks.h"
 #include "RunHeader.h"
+#include "StateTexts.h"
 #include "StyleTemplates.h"
 #include "UILog.h"
 #include "WorkFiles.h"
@@ -54,7 +56,7 @@ void CMainUI::RunFixAll(bool continued)
     // The run hides the editor: what it holds is saved to its song first, not dropped. First of
     // all, as the save may end a fix of its own and set the page's end look. A refused save (a
     // blank title, the user told) starts no run.
-    if (!m_pReport->CommitEdits() || !m_flow.BeginFix())
+    if (!m_pages->Report()->CommitEdits() || !m_flow.BeginFix())
         return;
     m_actions->Pause()->SetActions(true, false);
     m_actions->Pause()->SetLook(true);
@@ -67,11 +69,11 @@ void CMainUI::RunFixAll(bool continued)
     m_texts->HeaderStack()->setCurrentIndex(HeaderProgress);
     m_pResultMarks->SetStage(ResultStageFixing);
     m_pResultMarks->SetSettled(false);
-    m_pReport->SetFixMode(EFixStage::Running);
-    m_pReport->SetRunState(EFixRunState::Running);
+    m_pages->Report()->SetFixMode(EFixStage::Running);
+    m_pages->Report()->SetRunState(EFixRunState::Running);
     m_actions->Stack()->setCurrentIndex(ActionPause);
-    m_pReport->StopPlay();
-    m_pReport->StartPull(false, continued);
+    m_pages->Report()->StopPlay();
+    m_pages->Report()->StartPull(false, continued);
 }
 
 void CMainUI::StartFixAll(const QString& text, const QString& text2, int code, int value)
@@ -122,42 +124,25 @@ void CMainUI::ReportFixAllComplete()
     if (!m_flow.FixPassEnded())
         return;
     if (passEnded)
-        m_words.SetServiceUnreached(m_pReport->ServiceUnreachable());
+        m_words.SetServiceUnreached(m_pages->Report()->ServiceUnreachable());
     m_texts->HeaderStack()->setCurrentIndex(HeaderHint);
     m_texts->HintLine()->SetShadeHidden(false);
     m_actions->Pause()->SetActions(false, false);
     m_flow.NewFixes();
-    ShowResultStage(ResultStageFixed);
+    m_state->ShowResultStage(ResultStageFixed);
     // Behind the songs' marks the pass's end queued (the Unrecognized Songs): the end marks'
     // transaction would otherwise take them in, and the writer would call them done uncommitted.
     m_pResultMarks->SetEndMarks(ResultStageFixed, false, m_words.ServiceUnreached(),
-                                [report = m_pReport] { report->WaitFixWrites(); });
-}
-
-void CMainUI::ShowResultStage(EResultStage stage)
-{
-    const int remaining = m_pReport->UpdateFixSummary();
-    if (stage == ResultStageApplied && !m_pReport->HasUnappliedChanges())
-    {
-        m_flow.ResultApplied();
-        ShowAllApplied();
-        ShowFixEndPicture();
-    }
-    else
-    {
-        m_actions->Stack()->setCurrentIndex(ActionApply);
-        ShowFixEndHeader();
-    }
-    m_texts->RetryButton()->setVisible(remaining > 0);
+                                [report = m_pages->Report()] { report->WaitFixWrites(); });
 }
 
 void CMainUI::EndFixRunHere()
 {
-    m_pReport->EndFixRun();
+    m_pages->Report()->EndFixRun();
     m_texts->ApplyOrSave()->hide();
     m_actions->Pause()->SetLook(true);
     m_header->PauseMovie(false);
-    m_pBusyBanner->hide();
+    m_pages->Banner()->hide();
     ReportFixAllComplete();
 }
 
@@ -171,41 +156,6 @@ bool CMainUI::ApplyBeforeLeaving()
     return true;
 }
 
-void CMainUI::ShowFixEndHeader()
-{
-    // The stage's hints show, as a loaded result shows them.
-    m_texts->ResetHints(m_words.FixEndHints(*m_pReport));
-    ShowFixEndPicture();
-}
-
-void CMainUI::ShowFixEndPicture()
-{
-    // The done picture only beside a pass that fixed something.
-    if (m_words.FixPassFailed(*m_pReport))
-    {
-        m_header->ShowWarning();
-    }
-    else
-    {
-        m_header->SetPicture(QStringLiteral("fix_end_bg"));
-        m_header->StartMovie(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
-    }
-}
-
-void CMainUI::ShowAllApplied()
-{
-    m_actions->Stack()->setCurrentIndex(ActionReturn);
-    m_flow.EndedAllClean();
-    m_actions->Return()->setText(tr("Return"));
-    const bool clean = m_shared.Score() >= 10000.0;
-    m_texts->MessageLine()->SetText(clean ? tr("Results applyed.")
-                                          : tr("Results applyed. You can try fix again."));
-    m_texts->ResetHints(
-        {clean ? tr("Congratulations, music library cleaning finished!")
-               : tr("Some songs could not be fixed this time. You can edit them yourself or try fix "
-                    "again.")});
-}
-
 void CMainUI::ResultChanged()
 {
     m_pResultMarks->SetSettled(false);
@@ -214,12 +164,12 @@ void CMainUI::ResultChanged()
     {
         m_flow.NewFixes();
         m_pResultMarks->SetStage(ResultStageFixed);
-        ShowResultStage(ResultStageFixed);
+        m_state->ShowResultStage(ResultStageFixed);
     }
     else if (m_actions->Stack()->currentIndex() == ActionApply && !m_flow.IsRunning() && !m_flow.IsPaused())
     {
         // Past the score screen the page counts the edit at once, as a loaded one would.
-        ShowResultStage(ResultStageFixed);
+        m_state->ShowResultStage(ResultStageFixed);
     }
 }
 
@@ -265,8 +215,8 @@ bool CMainUI::StartApply(bool continued)
     if (!m_flow.BeginApply())
         return false;
     m_texts->RetryButton()->hide();
-    m_pContentStack->setCurrentIndex(PageReport);
-    m_pBusyBanner->ShowLoading(true);
+    m_pages->Stack()->setCurrentIndex(PageReport);
+    m_pages->Banner()->ShowLoading(true);
     m_actions->Pause()->SetActions(true, false);
     m_actions->Pause()->SetLook(true);
     m_actions->Stack()->setCurrentIndex(ActionPause);
@@ -287,10 +237,10 @@ bool CMainUI::StartApply(bool continued)
         m_pResultMarks->SetStage(ResultStageApplying);
     m_texts->MessageLine()->SetText(tr("Applying the results, please wait a moment."));
     // The page's rows belong to this thread: what the apply needs of them is taken here.
-    m_pReport->ApplyWork()->PrepareApply();
+    m_pages->Report()->ApplyWork()->PrepareApply();
     m_words.SetApplyFailures({});
     // Every apply starts un-paused, whatever a late Pause of the one before left.
-    m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
+    m_pages->Report()->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
     m_pApplyThread->start(QThread::InheritPriority);
     return true;
 }
@@ -303,11 +253,11 @@ void CMainUI::UpdataApplyOK()
         !IsDuplicateRun(m_shared.ResultType()) && m_iSavedProgress >= 0 && m_iSavedProgress < 10000;
     if (m_flow.IsWorkStopped() || !m_flow.ApplyEnded(backToPausedFix))
         return;
-    m_pBusyBanner->hide();
+    m_pages->Banner()->hide();
     // The run has ended: a pause that reached it too late holds nothing now.
-    m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
-    if (m_pDuplicate)
-        m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
+    m_pages->Report()->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
+    if (m_pages->Duplicate())
+        m_pages->Duplicate()->SetPauseState(EPauseRequest::Continue, true);
     const int type = m_shared.ResultType();
     if (IsDuplicateRun(type))
     {
@@ -332,9 +282,9 @@ void CMainUI::UpdataApplyOK()
         m_flow.ResultApplied();
         // Nothing left to write: nothing offers to apply, and a run that ends now leaves nothing
         // to continue. What could not be written waits for the user's Apply, not for Continue.
-        if (!m_pReport->HasUnappliedChanges())
+        if (!m_pages->Report()->HasUnappliedChanges())
         {
-            ShowResultStage(ResultStageApplied);
+            m_state->ShowResultStage(ResultStageApplied);
             m_pResultMarks->SetEndMarks(ResultStageApplied, true);
         }
         else
@@ -342,8 +292,8 @@ void CMainUI::UpdataApplyOK()
             m_pResultMarks->SetStage(ResultStageFixed);
             // Kept as fixed, the page stands as after the fix pass, as a reload of it opens: the
             // editor the apply folded to save its edits opens again on the song it holds.
-            if (m_pReport->Editor()->IsContentHidden())
-                m_pReport->Editor()->EditHide();
+            if (m_pages->Report()->Editor()->IsContentHidden())
+                m_pages->Report()->Editor()->EditHide();
         }
     }
     else
@@ -359,11 +309,12 @@ void CMainUI::UpdataApplyOK()
     if (!IsDuplicateRun(type))
     {
         // The rows show what the files hold now, as a saved result of them does.
-        m_pReport->ReshowRows();
+        m_pages->Report()->ReshowRows();
         // Songs whose write failed keep their fixes unapplied: the user is told which.
-        m_words.SetApplyFailures(m_pReport->ApplyWork()->ApplyFailures());
+        m_words.SetApplyFailures(m_pages->Report()->ApplyWork()->ApplyFailures());
         // The hint says it too, not the praise or the regret of the fix before.
-        if (const QStringList failures = m_words.ApplyFailureSentences(*m_pReport); !failures.isEmpty())
+        if (const QStringList failures = m_words.ApplyFailureSentences(*m_pages->Report());
+            !failures.isEmpty())
         {
             m_texts->MessageLine()->SetText(failures.join(QLatin1Char(' ')));
             m_texts->ResetHints(failures);
@@ -411,17 +362,17 @@ void CMainUI::CancelGroup()
             m_texts->MessageLine()->SetText(tr("Pause"));
             break;
         case EWorkStage::Fixing:
-            m_pReport->SetRunState(EFixRunState::Paused);
-            m_pReport->PauseFixView();
+            m_pages->Report()->SetRunState(EFixRunState::Paused);
+            m_pages->Report()->PauseFixView();
             m_texts->ApplyOrSave()->show();
             m_texts->MessageLine()->SetText(tr("Paused."));
             m_words.ForgetCategory();
             break;
         case EWorkStage::Applying:
             if (IsDuplicateRun(type))
-                m_pDuplicate->SetPauseState(EPauseRequest::Pause, true);
+                m_pages->Duplicate()->SetPauseState(EPauseRequest::Pause, true);
             else
-                m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Pause, true);
+                m_pages->Report()->ApplyWork()->SetPauseState(EPauseRequest::Pause, true);
             m_texts->MessageLine()->SetText(tr("Paused. Wanna continue and experience a new library?"));
             break;
         default:
@@ -429,7 +380,7 @@ void CMainUI::CancelGroup()
         }
         m_actions->Pause()->SetActions(false, true);
         m_header->PauseMovie(true);
-        m_pBusyBanner->StopMovie();
+        m_pages->Banner()->StopMovie();
     }
     else if (m_flow.IsPaused())
     {
@@ -450,16 +401,16 @@ void CMainUI::CancelGroup()
             m_texts->MessageLine()->SetText(tr("Continue"));
             break;
         case EWorkStage::Fixing:
-            m_pReport->SetRunState(EFixRunState::Running);
-            m_pReport->ResumeFixView();
+            m_pages->Report()->SetRunState(EFixRunState::Running);
+            m_pages->Report()->ResumeFixView();
             m_texts->ApplyOrSave()->hide();
             m_texts->MessageLine()->SetText(tr("Continue to fix, please wait a moment."));
             break;
         case EWorkStage::Applying:
             if (IsDuplicateRun(type))
-                m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
+                m_pages->Duplicate()->SetPauseState(EPauseRequest::Continue, true);
             else
-                m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
+                m_pages->Report()->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
             m_texts->MessageLine()->SetText(tr("Continue to apply the results,please wait a moment."));
             break;
         default:
@@ -467,7 +418,7 @@ void CMainUI::CancelGroup()
         }
         m_actions->Pause()->SetActions(true, false);
         m_header->PauseMovie(false);
-        m_pBusyBanner->StartMovie();
+        m_pages->Banner()->StartMovie();
     }
     m_actions->Pause()->SetLook(!m_flow.IsPaused());
 }
@@ -476,10 +427,10 @@ void CMainUI::StopAllWork()
 {
     m_shared.SetStopRequested(true);
     m_shared.NewGeneration();
-    if (m_pReport)
-        m_pReport->SetStopState(1);
-    if (m_pDuplicate)
-        m_pDuplicate->SetStopFlag(true);
+    if (m_pages->Report())
+        m_pages->Report()->SetStopState(1);
+    if (m_pages->Duplicate())
+        m_pages->Duplicate()->SetStopFlag(true);
     if (m_pMusicLink)
         m_pMusicLink->SetExitState(1);
     // Wake whoever sleeps on a pause before waiting for them.
@@ -491,15 +442,15 @@ void CMainUI::StopAllWork()
     {
         const int type = m_shared.ResultType();
         if (IsDuplicateRun(type))
-            m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
+            m_pages->Duplicate()->SetPauseState(EPauseRequest::Continue, true);
         else
-            m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
+            m_pages->Report()->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
     }
     if (m_pApplyThread)
         m_pApplyThread->wait();
     // A restore uses the manager and the engine's records: it ends before either goes.
-    if (m_pDuplicate)
-        m_pDuplicate->WaitForRestores();
+    if (m_pages->Duplicate())
+        m_pages->Duplicate()->WaitForRestores();
     if (m_flow.IsPaused() && m_pMusicLink)
         m_pMusicLink->SetRunState(static_cast<int>(m_flow.Stage()), ManageStopped);
     // A load's set-up clears the exit of the run before it when it begins: a stop that came just
@@ -527,7 +478,7 @@ void CMainUI::GoHome()
         const bool applying = m_pApplyThread->isRunning();
         const bool fixing = m_flow.Stage() == EWorkStage::Fixing && !applying;
         const bool aboutFixes =
-            (applying || fixing) && m_pReport->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply();
+            (applying || fixing) && m_pages->Report()->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply();
         asked = true;
         int answer = 0;
         if (aboutFixes)
@@ -561,17 +512,17 @@ void CMainUI::GoHome()
         // window as it was.
         if (answer == 3)
         {
-            if ((applying || m_pReport->CommitEdits()) && ApplyBeforeLeaving())
+            if ((applying || m_pages->Report()->CommitEdits()) && ApplyBeforeLeaving())
                 m_flow.ApplyChosenAtHome();
             return;
         }
     }
     // What the tag editor holds is saved first: it is asked about like any other fix.
-    if (!m_pApplyThread->isRunning() && !m_pReport->CommitEdits())
+    if (!m_pApplyThread->isRunning() && !m_pages->Report()->CommitEdits())
         return;
     // Fixes not yet applied, or not yet written by an apply under way or paused, are not dropped
     // unasked: the closing question, and the apply goes home once the results are written.
-    if (!asked && m_pReport->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply())
+    if (!asked && m_pages->Report()->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply())
     {
         const QString question = tr("Do you want to apply new results?");
         const int answer = CWarnMessage::ShowMessage(this, question, question, 3, tr("Cancel"), tr("Ignore"),
@@ -592,12 +543,12 @@ void CMainUI::GoHome()
     if (GetWorkMode() == EWorkMode::Duplicates)
         m_pMusicLink->FreeDedupeResults();
     ClearScanList();
-    m_pReport->StopAllWork();
+    m_pages->Report()->StopAllWork();
     m_files->EmptyFolders();
     m_files->ForgetProject();
     m_files->DeleteDatabase();
     ResetToStart();
-    m_pDuplicate->ClearView();
+    m_pages->Duplicate()->ClearView();
 }
 
 void CMainUI::ResetToStart()
@@ -618,8 +569,8 @@ void CMainUI::ResetToStart()
     m_actions->Stack()->show();
     m_actions->Stack()->setCurrentIndex(ActionPause);
     m_texts->TopStack()->setCurrentIndex(TopWelcome);
-    m_pContentStack->setCurrentIndex(PageStart);
-    m_pBusyBanner->hide();
+    m_pages->Stack()->setCurrentIndex(PageStart);
+    m_pages->Banner()->hide();
     m_actions->Pause()->SetLook(true);
     m_header->StopMovie(false);
     m_actions->Pause()->SetActions(false, false);

@@ -6,6 +6,7 @@
 #include "AnalyReport.h"
 #include "AppGlobals.h"
 #include "CShadeLabel.h"
+#include "ContentPages.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
 #include "HeaderTexts.h"
@@ -39,24 +40,19 @@ void CMainUI::loadLanguage()
     // The analysis never scores above 10000; anything else leaves the state texts alone.
     if (m_shared.Score() <= 10000.0)
     {
-        CStateTexts texts(m_flow, m_words, m_shared, *m_texts, *m_actions, *m_pReport);
         switch (m_actions->Stack()->currentIndex())
         {
         case ActionPause:
-            texts.Work(m_strLastPath);
+            m_state->Work(m_strLastPath);
             break;
         case ActionFixAll:
-            texts.Score();
+            m_state->Score();
             break;
         case ActionApply:
-            texts.Apply();
+            m_state->Apply();
             break;
         case ActionReturn:
-            // After an apply the texts are the apply's own.
-            if (m_flow.IsApplied())
-                ShowAllApplied();
-            else
-                texts.Empty(m_eRunMode);
+            m_state->Empty(m_eRunMode);
             break;
         case ActionScan:
             m_texts->ResetHints(
@@ -79,7 +75,7 @@ void CMainUI::loadLanguage()
     CFramelessWindow::ApplyLanguageDirection();
     UpdateTitleBarDirection();
 
-    m_pStartUI->loadLanguage();
-    m_pDuplicate->loadLanguage();
-    m_pReport->loadLanguage();
+    m_pages->Start()->loadLanguage();
+    m_pages->Duplicate()->loadLanguage();
+    m_pages->Report()->loadLanguage();
 }

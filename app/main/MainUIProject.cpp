@@ -10,6 +10,7 @@
 #include "CShadeLabel.h"
 #include "CTextButton.h"
 #include "CWarnMessage.h"
+#include "ContentPages.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
 #include "HeaderTexts.h"
@@ -38,7 +39,7 @@ bool CMainUI::ApplyOrSave(int which)
     {
         // What the tag editor holds goes into the project too; a refused save (a blank title, the
         // user told) saves nothing.
-        if (!m_pReport->CommitEdits())
+        if (!m_pages->Report()->CommitEdits())
         {
             if (held)
                 SetRecognitionHold(true);
@@ -57,8 +58,8 @@ void CMainUI::LoadXMLPath()
     // Only a library that gave nothing sends the user to pick its file; the button's text is no
     // guide, since it follows the language.
     const bool failedITunes = m_eRunMode == RunModeITunes && !m_flow.IsAllClean();
-    m_pStartUI->SetLibraryButtonText(failedITunes ? tr("Select Library XML File")
-                                                  : tr("Start to Clean iTunes"));
+    m_pages->Start()->SetLibraryButtonText(failedITunes ? tr("Select Library XML File")
+                                                        : tr("Start to Clean iTunes"));
     ClearScanList();
     m_files->EmptyFolders();
     m_files->DeleteDatabase();
@@ -70,10 +71,10 @@ void CMainUI::LoadXMLPath()
 void CMainUI::ButControl()
 {
     // The run hides the editor: what it holds is saved to its song first (see Fixall).
-    if (!m_pReport->CommitEdits())
+    if (!m_pages->Report()->CommitEdits())
         return;
     // Songs still ticked for fixing go through Fix All; otherwise the failed songs are retried.
-    if (m_pReport->IsNeedFix())
+    if (m_pages->Report()->IsNeedFix())
     {
         Fixall();
         return;
@@ -89,6 +90,6 @@ void CMainUI::ButControl()
     m_actions->Stack()->setCurrentIndex(ActionPause);
     m_pResultMarks->SetStage(ResultStageFixing);
     m_pResultMarks->SetSettled(false);
-    m_pReport->StartFixFailed();
+    m_pages->Report()->StartFixFailed();
     m_flow.NewFixes();
 }

@@ -12,6 +12,7 @@
 #include "CShadeLabel.h"
 #include "CTextButton.h"
 #include "CWarnMessage.h"
+#include "ContentPages.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
 #include "HeaderTexts.h"
@@ -106,6 +107,28 @@ void ScanMusicFolder(QStringList& files, const QFileInfo& entry, const QString& 
         files.append(path);
 }
 
+// The result type of a loaded project of count tracks: the kind of result it was saved as.
+// Every row of a project keeps the run mode it was first loaded in, and a duplicate result is
+// saved with duplicate rows only. So a project is a duplicate result when all its rows say so; a
+// row of any other kind (say a first row changed by hand) means the report it was saved from,
+// never the duplicate page with its Remove button.
+int ProjectResultType(CMusicLink& link, int count)
+{
+    int kind = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        CMusicObj* track = nullptr;
+        if (link.GetMusicObj(i, &track) != 0 || !track)
+            continue;
+        const int type = track->GetType();
+        if (!IsDuplicateRun(type))
+            return type;
+        if (kind == 0)
+            kind = type;
+    }
+    return kind;
+}
+
 } // namespace
 
 // ---- Start request and load ------------------------------------------------------------------
@@ -132,11 +155,11 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& path, EMus
     m_header->SetProgressNow(0);
     m_texts->HintLine()->SetShadeHidden(true);
     m_texts->HeaderStack()->setCurrentIndex(HeaderProgress);
-    m_pContentStack->setCurrentIndex(PageScan);
+    m_pages->Stack()->setCurrentIndex(PageScan);
     m_texts->TopStack()->setCurrentIndex(TopScanning);
     m_texts->SetScoreShown(false);
     m_actions->Stack()->setCurrentIndex(ActionPause);
-    m_pBusyBanner->ShowLoading(true);
+    m_pages->Banner()->ShowLoading(true);
     m_actions->Pause()->SetLook(true);
     m_actions->Pause()->SetButtonEnabled(false);
     m_texts->MessageLine()->SetText(tr("Loading, please wait..."));
@@ -203,11 +226,6 @@ bool CMainUI::ReadyToLoading()
     return true;
 }
 
-void CMainUI::LoadMusic(void* track, int progress, QString path)
-{
-    LoadMusicBatch({LinkTrackReport{track, progress, std::move(path)}});
-}
-
 void CMainUI::LoadMusicBatch(const QList<LinkTrackReport>& reports)
 {
     if (m_shared.IsStopRequested() || reports.isEmpty())
@@ -239,7 +257,7 @@ void CMainUI::ReadyToLoadingOK(bool ok)
     m_actions->Pause()->SetButtonEnabled(true);
     if (ok)
     {
-        m_pBusyBanner->hide();
+        m_pages->Banner()->hide();
         m_pMusicLink->StartLoadMusic();
         return;
     }
@@ -276,7 +294,7 @@ void CMainUI::AcceptLoadOK()
         return;
     int type = 0;
     const int n = m_pMusicLink->GetMusicCount(nullptr, &type);
-    m_shared.SetResultType(m_eRunMode == RunModeProject ? ProjectResultType(n) : type);
+    m_shared.SetResultType(m_eRunMode == RunModeProject ? ProjectResultType(*m_pMusicLink, n) : type);
     if (n <= 0)
     {
         ShowEmptyResult();
@@ -294,29 +312,8 @@ void CMainUI::AcceptLoadOK()
         m_actions->Pause()->SetActions(false, true);
         m_actions->Pause()->SetLook(false);
         m_header->PauseMovie(true);
-        m_pBusyBanner->StopMovie();
+        m_pages->Banner()->StopMovie();
     }
-}
-
-// Every row of a project keeps the run mode it was first loaded in, and a duplicate result is
-// saved with duplicate rows only. So a project is a duplicate result when all its rows say so; a
-// row of any other kind (say a first row changed by hand) means the report it was saved from,
-// never the duplicate page with its Remove button.
-int CMainUI::ProjectResultType(int count) const
-{
-    int kind = 0;
-    for (int i = 0; i < count; ++i)
-    {
-        CMusicObj* track = nullptr;
-        if (m_pMusicLink->GetMusicObj(i, &track) != 0 || !track)
-            continue;
-        const int type = track->GetType();
-        if (!IsDuplicateRun(type))
-            return type;
-        if (kind == 0)
-            kind = type;
-    }
-    return kind;
 }
 
 void CMainUI::StartAnalyze()
@@ -338,7 +335,7 @@ void CMainUI::StartAnalyze()
         m_texts->MessageLine()->SetText(tr("Preparing report, please wait a moment..."));
         m_header->SetPicture(QStringLiteral("scanned_bg"));
         m_header->StartMovie(QStringLiteral(":/res/res/win/gif/scanned.gif"));
-        m_pBusyBanner->ShowLoading(true);
+        m_pages->Banner()->ShowLoading(true);
         options = settings ? settings->GetGenernal() : 0;
     }
     m_header->SetProgressNow(0);
@@ -346,7 +343,7 @@ void CMainUI::StartAnalyze()
     m_actions->Pause()->SetLook(true);
     // The analysis's own pause and stop: nothing a run before asked holds this one.
     m_analysisRun = std::make_shared<CRunControl>();
-    m_pReport->SetStopState(0);
+    m_pages->Report()->SetStopState(0);
     m_pMusicLink->StartAnalyzeMusic(options);
 }
 
@@ -395,19 +392,19 @@ void CMainUI::UpdataReport()
     {
         ClearScanList();
         m_texts->ShowScore(m_shared.Score());
-        m_pBusyBanner->hide();
+        m_pages->Banner()->hide();
         if (duplicates)
         {
             m_header->StopMovie(true);
             m_header->SetPicture(QStringLiteral("duplicate"));
             m_files->EmptyFolders();
-            m_pDuplicate->CountRemoved();
-            m_pDuplicate->SetPage(1);
-            m_pContentStack->setCurrentIndex(PageDuplicate);
+            m_pages->Duplicate()->CountRemoved();
+            m_pages->Duplicate()->SetPage(1);
+            m_pages->Stack()->setCurrentIndex(PageDuplicate);
             m_actions->Stack()->setCurrentIndex(ActionRemove);
             // A saved or continued result may hold copies removed before: it reads as the
             // removal left it.
-            m_pDuplicateControl->ShowRemovedCount(m_pDuplicate->RemovedCount());
+            m_pDuplicateControl->ShowRemovedCount(m_pages->Duplicate()->RemovedCount());
         }
         else
         {
@@ -415,11 +412,11 @@ void CMainUI::UpdataReport()
             // the editor hidden, a fix pass ended shows it with the first song, an Apply folded it.
             const int reached = m_shared.LoadedStage();
             const bool pastScore = m_eRunMode == RunModeProject &&
-                                   (reached != ResultStageScored || m_pReport->HasUnappliedChanges());
-            m_pReport->ReflashView(pastScore);
-            if (pastScore && reached == ResultStageApplied && !m_pReport->Editor()->IsContentHidden())
-                m_pReport->Editor()->EditHide();
-            m_pContentStack->setCurrentIndex(PageReport);
+                                   (reached != ResultStageScored || m_pages->Report()->HasUnappliedChanges());
+            m_pages->Report()->ReflashView(pastScore);
+            if (pastScore && reached == ResultStageApplied && !m_pages->Report()->Editor()->IsContentHidden())
+                m_pages->Report()->Editor()->EditHide();
+            m_pages->Stack()->setCurrentIndex(PageReport);
             m_actions->Stack()->setCurrentIndex(ActionFixAll);
             if (score < 7000.0)
                 m_texts->AddHints(
@@ -455,10 +452,10 @@ void CMainUI::UpdataReport()
         {
             m_pResultMarks->SetStage(ResultStageScored);
         }
-        else if (!duplicates && (stage != ResultStageScored || m_pReport->HasUnappliedChanges()))
+        else if (!duplicates && (stage != ResultStageScored || m_pages->Report()->HasUnappliedChanges()))
         {
             m_words.SetServiceUnreached(m_shared.LoadedUnreached());
-            ShowResultStage(stage == ResultStageApplied ? ResultStageApplied : ResultStageFixed);
+            m_state->ShowResultStage(stage == ResultStageApplied ? ResultStageApplied : ResultStageFixed);
             // A run that ended in the middle of a fix pass goes on with it after Continue: the
             // songs answered keep their answers, the others are asked. One that ended in the
             // middle of an apply writes what the apply had not written.
@@ -487,7 +484,7 @@ void CMainUI::UpdataReport()
         m_header->SetPicture(QStringLiteral("fix_end_bg"));
         m_header->ShowStill(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
         if (m_texts->TopStack()->currentIndex() != TopWelcome)
-            m_pBusyBanner->ShowLoading(false);
+            m_pages->Banner()->ShowLoading(false);
         m_flow.EndedAllClean();
         m_actions->Return()->setText(tr("Return"));
         m_actions->Stack()->setCurrentIndex(ActionReturn);
@@ -519,7 +516,7 @@ void CMainUI::ShowEmptyResult()
     m_texts->HintLine()->SetShadeHidden(false);
     m_header->ShowWarning();
     // The banner's still form is the done tick: nothing covers the empty page.
-    m_pBusyBanner->hide();
+    m_pages->Banner()->hide();
     m_actions->Pause()->SetActions(false, false);
     m_flow.EndedEmpty();
     m_actions->Return()->setText(tr("  Try Again"));
@@ -531,7 +528,7 @@ void CMainUI::ShowEmptyResult()
 void CMainUI::AcceptDowldInfo(void* track, int absence, int valueB, int infoFixState)
 {
     if (!m_shared.IsStopRequested())
-        m_pReport->AcceptFixResult(track, absence, valueB, infoFixState);
+        m_pages->Report()->AcceptFixResult(track, absence, valueB, infoFixState);
 }
 
 void CMainUI::ClearScanList()
@@ -542,14 +539,14 @@ void CMainUI::ClearScanList()
 void CMainUI::ShowProcessingFailed()
 {
     m_texts->MessageLine()->SetText(tr("Processing failed songs list, please wait..."));
-    m_pBusyBanner->ShowLoading(true);
+    m_pages->Banner()->ShowLoading(true);
     m_actions->Pause()->SetActions(false, false);
     m_actions->Pause()->SetButtonEnabled(false);
 }
 
 void CMainUI::HideProcessing()
 {
-    m_pBusyBanner->hide();
+    m_pages->Banner()->hide();
     // The menu's Pause only while something runs: this also ends the summary after a run.
     m_actions->Pause()->SetPauseActionEnabled(m_flow.IsRunning());
     m_actions->Pause()->SetButtonEnabled(true);

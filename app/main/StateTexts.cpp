@@ -1,19 +1,23 @@
-// The texts that say where the main window stands, set again in the language just installed.
+// The texts, the picture and the action that say where the main window stands.
 #include "StateTexts.h"
 
 #include "ActionButtons.h"
 #include "AnalyReport.h"
 #include "CRichLabel.h"
 #include "CShadeLabel.h"
+#include "CTextButton.h"
 #include "CountTexts.h"
 #include "FixRunWords.h"
 #include "HeaderTexts.h"
+#include "MainUI.h"
 #include "PauseControl.h"
+#include "RunHeader.h"
 #include "RunShared.h"
 #include "WindowFlow.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QStackedWidget>
 
 // The texts keep the window's translation context ("CMainUI"), where they were first looked up.
 
@@ -185,6 +189,11 @@ void CStateTexts::Apply()
 
 void CStateTexts::Empty(EMusicRunMode mode)
 {
+    if (m_flow.IsApplied())
+    {
+        ShowAllApplied();
+        return;
+    }
     if (!m_flow.IsAllClean())
     {
         m_actions.Return()->setText(QCoreApplication::translate("CMainUI", "  Try Again"));
@@ -234,4 +243,59 @@ QString CStateTexts::EmptyResult(EMusicRunMode mode)
     default:
         return QString();
     }
+}
+
+void CStateTexts::ShowResultStage(EResultStage stage)
+{
+    const int remaining = m_report.UpdateFixSummary();
+    if (stage == ResultStageApplied && !m_report.HasUnappliedChanges())
+    {
+        m_flow.ResultApplied();
+        ShowAllApplied();
+        FixEndPicture();
+    }
+    else
+    {
+        m_actions.Stack()->setCurrentIndex(CMainUI::ActionApply);
+        FixEndHeader();
+    }
+    m_texts.RetryButton()->setVisible(remaining > 0);
+}
+
+void CStateTexts::FixEndHeader()
+{
+    // The stage's hints show, as a loaded result shows them.
+    m_texts.ResetHints(m_words.FixEndHints(m_report));
+    FixEndPicture();
+}
+
+void CStateTexts::FixEndPicture()
+{
+    // The done picture only beside a pass that fixed something.
+    if (m_words.FixPassFailed(m_report))
+    {
+        m_header.ShowWarning();
+    }
+    else
+    {
+        m_header.SetPicture(QStringLiteral("fix_end_bg"));
+        m_header.StartMovie(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
+    }
+}
+
+void CStateTexts::ShowAllApplied()
+{
+    m_actions.Stack()->setCurrentIndex(CMainUI::ActionReturn);
+    m_flow.EndedAllClean();
+    m_actions.Return()->setText(QCoreApplication::translate("CMainUI", "Return"));
+    const bool clean = m_shared.Score() >= 10000.0;
+    m_texts.MessageLine()->SetText(
+        clean ? QCoreApplication::translate("CMainUI", "Results applyed.")
+              : QCoreApplication::translate("CMainUI", "Results applyed. You can try fix again."));
+    m_texts.ResetHints(
+        {clean ? QCoreApplication::translate("CMainUI", "Congratulations, music library cleaning finished!")
+               : QCoreApplication::translate(
+                     "CMainUI",
+                     "Some songs could not be fixed this time. You can edit them yourself or try fix "
+                     "again.")});
 }
