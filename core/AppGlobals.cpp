@@ -90,20 +90,6 @@ double ScaleForScreenWidth(int width)
     return std::clamp(width / 1920.0, 1.0, 2.0);
 }
 
-void SetFlagAndWake(QMutex& mutex, QWaitCondition& condition, std::atomic<int>& flag, int value)
-{
-    QMutexLocker lock(&mutex);
-    flag = value;
-    condition.wakeAll();
-}
-
-void WaitWhile(QMutex& mutex, QWaitCondition& condition, const std::function<bool()>& keepWaiting)
-{
-    QMutexLocker lock(&mutex);
-    while (keepWaiting())
-        ConditionWait(condition, mutex);
-}
-
 void SetRecognitionHold(bool hold)
 {
     QMutexLocker lock(&g_recognitionHoldMutex);

@@ -83,15 +83,6 @@ extern std::atomic<bool> g_bRecognitionHold;
 extern QMutex g_recognitionHoldMutex;
 extern QWaitCondition g_recognitionHoldCondition;
 
-// ---- Helpers for the flag/condition pairs ---------------------------------------------------
-
-// Stores value into flag while holding mutex, then wakes every waiter of condition.
-void SetFlagAndWake(QMutex& mutex, QWaitCondition& condition, std::atomic<int>& flag, int value);
-
-// Blocks while keepWaiting() answers true. keepWaiting is evaluated with mutex held, before the
-// first wait and after every wake, so a change made under the mutex is never missed.
-void WaitWhile(QMutex& mutex, QWaitCondition& condition, const std::function<bool()>& keepWaiting);
-
 // Recognition hold on g_recognitionHoldMutex / g_recognitionHoldCondition.
 void SetRecognitionHold(bool hold);
 // Waits while the hold is set and stopRequested (may be empty) answers false. stopRequested is

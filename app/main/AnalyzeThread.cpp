@@ -72,7 +72,7 @@ void CAnalyzeThread::Flush(std::vector<ProblemTrack>& batch, bool duplicateRun)
 bool CAnalyzeThread::FeedIsCurrent() const
 {
     // A run that was stopped or replaced hands nothing on: its tracks may be gone.
-    return !m_pOwner->IsStopRequested() && m_pOwner->RunGeneration() == m_feedGeneration;
+    return !m_pOwner->Shared().IsStopRequested() && m_pOwner->Shared().Generation() == m_feedGeneration;
 }
 
 void CAnalyzeThread::ClearFeed()
@@ -165,15 +165,15 @@ void CAnalyzeThread::run()
     int largest = 0;
     const int n = m_pMusicLink->GetMusicCount(&largest);
     // The window decided the kind of result when the load ended (a project's rows may disagree).
-    const int type = m_pOwner->GetResultType();
+    const int type = m_pOwner->Shared().ResultType();
     const CAppSettings* settings = GetAppSettings();
     const int mask = settings ? settings->GetGenernal() : 0;
     const bool duplicateRun = IsDuplicateRun(type);
 
-    double score = m_pOwner->GetScore();
+    double score = m_pOwner->Shared().Score();
     // No track: no step (10000 / 0 would poison every later score update).
     const double step = largest > 0 ? score / largest : 0.0;
-    m_pOwner->SetScoreStep(step);
+    m_pOwner->Shared().SetScoreStep(step);
     int duplicates = 0;
 
     // Set here, before the first track: the stored artwork read below on this thread looks at
@@ -184,7 +184,7 @@ void CAnalyzeThread::run()
         m_pOwner,
         [owner = m_pOwner, report = m_pReport, generation]()
         {
-            if (owner->IsStopRequested() || owner->RunGeneration() != generation)
+            if (owner->Shared().IsStopRequested() || owner->Shared().Generation() != generation)
                 return;
             report->ClearPullQueue();
         },
@@ -209,7 +209,7 @@ void CAnalyzeThread::run()
             return;
         const double penalty = t.track ? TrackPenalty(t.absence, mask, duplicateRun) : 0.0;
         score -= step * penalty;
-        m_pOwner->SetScore(score);
+        m_pOwner->Shared().SetScore(score);
         const int progress = static_cast<int>(static_cast<double>(i) * 10000.0 / n);
         // One step a frame: a queued signal per step would flood the GUI thread on a fast walk.
         if (progress != lastProgress && (!sinceProgress.isValid() || sinceProgress.elapsed() >= kProgressMs))
@@ -269,12 +269,12 @@ void CAnalyzeThread::LoadDuplicateGroups()
     if (!m_pMusicLink)
         return;
     const int n = m_pMusicLink->GetDedupeLoadCount();
-    m_pOwner->SetScoreStep(n > 0 ? 10000.0 / n : 0.0);
+    m_pOwner->Shared().SetScoreStep(n > 0 ? 10000.0 / n : 0.0);
     m_pReport->SetCategoryMask(MF_Artwork | MF_FileMissing | MF_Artist | MF_Album);
     m_pReport->ClearPullQueue();
     const DedupeLoadCounts counts = LoadDedupeGroups(*m_pMusicLink, *m_pDuplicate);
     const int members = counts.members;
-    m_pOwner->SetScore(n > 0 ? static_cast<double>(n - members) / n * 10000.0 : 10000.0);
+    m_pOwner->Shared().SetScore(n > 0 ? static_cast<double>(n - members) / n * 10000.0 : 10000.0);
     emit StartFixAll(CCountTexts::DuplicatesFound(n, members), QString::number(n), members, -1);
-    emit SandUpdataReport(m_pOwner->RunGeneration());
+    emit SandUpdataReport(m_pOwner->Shared().Generation());
 }

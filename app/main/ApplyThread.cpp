@@ -20,8 +20,8 @@ CApplyThread::~CApplyThread()
 
 void CApplyThread::run()
 {
-    const unsigned generation = m_pOwner->RunGeneration();
-    const int type = m_pOwner->GetResultType();
+    const unsigned generation = m_pOwner->Shared().Generation();
+    const int type = m_pOwner->Shared().ResultType();
     if (IsDuplicateRun(type))
     {
         m_pDuplicate->RemoveDuplicate();

@@ -22,12 +22,16 @@
 #include <functional>
 #include <memory>
 
+class CActionButtons;
 class CAnalyReport;
 class CAnalyWidget;
 class CAnalyzeThread;
 class CApplyThread;
+class CContentPages;
 class CDuplicate;
 class CDuplicateControl;
+class CDuplicateRoadHost;
+class CHeaderTexts;
 class CMainMenu;
 class CMusicLink;
 class CPauseControl;
@@ -35,19 +39,12 @@ class CReadyLoadThread;
 class CRunControl;
 class CRunHeader;
 class CResultMarks;
-class CRichLabel;
-class CShadeLabel;
 class CStartUI;
-class CStatusBar;
-class CTextButton;
+class CStateTexts;
 class CWorkFiles;
 class CWorkFolderCleaner;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
 class QScrollBar;
 class QStackedWidget;
-class QToolBar;
 struct LinkTrackReport;
 
 // The program's one main window: the tool-bar area with its scanning and welcome headers, the
@@ -58,8 +55,9 @@ struct LinkTrackReport;
 // Threading: a GUI-thread object. The IMusicLinkHost calls come from back-end threads and read
 // atomics only; RestartAnalyzeThread posts to the GUI thread. Results of a run that was stopped
 // (Home, closing) or replaced by a newer run are dropped when they arrive. The duplicate road
-// (CDuplicateControl) reaches the window through IDuplicateRoadHost, which only the window hands out.
-class CMainUI : public CFramelessWindow, public IMusicLinkHost, private IDuplicateRoadHost
+// (CDuplicateControl) reaches the window through its CDuplicateRoadHost, which only the window
+// hands out.
+class CMainUI : public CFramelessWindow, public IMusicLinkHost
 {
     Q_OBJECT
 
@@ -101,22 +99,12 @@ public:
     void SetDedupeTotal(int total) override { m_shared.SetDedupeTotal(total); }
     void RestartAnalyzeThread() override;
 
-    // Owner accessors of the worker threads (any thread; plain values behind atomics).
-    double GetScore() const { return m_shared.Score(); }
-    void SetScore(double score) { m_shared.SetScore(score); }
-    void SetScoreStep(double step) { m_shared.SetScoreStep(step); }
-    double GetScoreStep() const { return m_shared.ScoreStep(); }
-    int GetResultType() const { return m_shared.ResultType(); }
+    // What the worker threads read and write of the run under way: its generation, stop, score
+    // and result kind (any thread; plain values behind atomics).
+    CRunShared& Shared() { return m_shared; }
     // Until every result mark handed over so far is in the working database (any thread but the
     // GUI's: the apply waits for its stage before its first write).
     void WaitResultMarks() const;
-    bool IsStopRequested() const { return m_shared.IsStopRequested(); }
-    // The generation of the current run; bumped by every start request, Home and closing.
-    unsigned RunGeneration() const { return m_shared.Generation(); }
-
-    // Fills the window's work stage and run state (the report page ignores column clicks while
-    // they are 3 and 1).
-    void GetWorkState(int* stage, int* runState) const;
     int Stage() const { return static_cast<int>(m_flow.Stage()); }
     EWindowRunState RunState() const { return m_flow.RunState(); }
     // Where the window stands, and how many of the transitions asked of it were refused.
@@ -126,27 +114,20 @@ public:
     // Runs on the ready-load thread: prepares the load of the last start request. true also when
     // a stop abandoned the preparation.
     bool ReadyToLoading();
-    // Walks one entry of a folder scan on the ready-load thread; value is passed on unused.
-    void ScanMusicFolder(QStringList& files, const QFileInfo& entry, const QString& skip, int value);
     // The link's coalesced track reports of one frame, in order (not a slot: moc would need the
-    // report type): every track is listed as a call of LoadMusic would list it; the message line
-    // and the progress show only the last one.
+    // report type): every track is listed; the message line and the progress show only the last
+    // one.
     void LoadMusicBatch(const QList<LinkTrackReport>& reports);
 
     void StartAnalyze();
-    // The result type of a loaded project of count tracks: the kind of result it was saved as.
-    int ProjectResultType(int count) const;
     void ShowEmptyResult();
-    // The empty-result screen's message for the current run mode.
-    QString EmptyResultMessage() const;
     void ClearScanList();
-    bool DeleteDatabaseAtClose() const { return m_flow.DeleteDatabaseAtClose(); }
 
     CMusicLink* MusicLink() const { return m_pMusicLink; }
-    CAnalyReport* ReportPage() const { return m_pReport; }
-    CDuplicate* DuplicateView() const { return m_pDuplicate; }
+    CAnalyReport* ReportPage() const;
+    CDuplicate* DuplicateView() const;
     CDuplicateControl* DuplicateControl() const { return m_pDuplicateControl; }
-    CStartUI* StartPage() const { return m_pStartUI; }
+    CStartUI* StartPage() const;
     CAnalyzeThread* AnalyzeThread() const { return m_pAnalyzeThread; }
     CApplyThread* ApplyThread() const { return m_pApplyThread; }
     CReadyLoadThread* ReadyLoadThread() const { return m_pReadyLoadThread; }
@@ -155,10 +136,10 @@ public:
     bool IsBusy() const;
 
     // The page stacks and the texts of the header, as the user sees them.
-    QStackedWidget* ContentStack() const { return m_pContentStack; }
-    QStackedWidget* TopStack() const { return m_pTopStack; }
-    QStackedWidget* HeaderStack() const { return m_pHeaderStack; }
-    QStackedWidget* ActionStack() const { return m_pActionStack; }
+    QStackedWidget* ContentStack() const;
+    QStackedWidget* TopStack() const;
+    QStackedWidget* HeaderStack() const;
+    QStackedWidget* ActionStack() const;
     CTreeWidget* ScanList() const { return m_scanView->List(); }
     QScrollBar* ScanScrollBar() const;
     QString ScoreText() const;
@@ -175,12 +156,10 @@ public slots:
     // Start requests and the load (the start page, the duplicate view and Scan).
     void LoadStartParam(const QStringList& paths, const QString& path, EMusicRunMode mode);
     void ReadyToLoadingOK(bool ok);
-    void LoadMusic(void* track, int progress, QString path);
     void AcceptLoadOK();
     void UpdateProcess(int value);
     void UpdataReport();
     void AcceptDowldInfo(void* track, int absence, int valueB, int infoFixState);
-    void AcceptRepairInfo(void* track, int value, int a, int b, int c);
     void ShowProcessingFailed();
     void HideProcessing();
 
@@ -199,14 +178,12 @@ public slots:
     void LoadXMLPath();
     void ButControl();
     bool ApplyOrSave(int which);
-    bool ApplyOrSave() { return ApplyOrSave(SaveProjectSegment); }
 
     // Pause/Continue of whatever stage runs.
     void CancelGroup();
 
     // Menu.
     void Preferences();
-    void Translate();
     void loadLanguage();
 
 protected:
@@ -215,26 +192,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // IDuplicateRoadHost: the duplicate road's side of the window (GUI thread).
-    void ShowDuplicateStart() override;
-    void SetMessageText(const QString& text) override;
-    void ScanForDuplicates(const QStringList& paths) override;
-    bool EnterRemoval() override;
-    bool ApplyThreadRunning() const override;
-    void StartApplyThread() override;
-    bool RemoveEnabled() const override;
-    void SetRemoveEnabled(bool enabled) override;
-    bool ShowsRemoveAction() const override;
-    int ScannedSongs() const override;
-    int DuplicatesFound() const override;
-
+    // The constructor's steps, in the order it takes them: the widgets, the music link and the
+    // signals between the window's parts.
     void BuildMainWidgets();
-    // BuildMainWidgets's steps, in the order it takes them.
-    void BuildHeaderTexts(QWidget* scanning);
-    void BuildHeaderProgress(QWidget* scanning);
-    void BuildActionButtons(QWidget* scanning);
-    void LayOutScanningHeader(QWidget* scanning);
-    void BuildWelcomeHeader();
     void CreateMusicLink();
     void ConnectMainSignals();
     // Apply's work; false when nothing started (an apply already runs, or the replace question
@@ -247,29 +207,9 @@ private:
     bool ApplyBeforeLeaving();
     // Home's Yes during a fix run: the run ends where it stands and the page reads as after it.
     void EndFixRunHere();
-    // The end of a fix pass in the header: its hints, and the done picture or the warning one.
-    void ShowFixEndHeader();
-    void ShowFixEndPicture();
-    // A result past its score screen as it stands at stage: the summary and score, the header's
-    // picture and hints, the action and Refix, all from the report page's one count (its Tally)
-    // and the stage kept with the result, so a live page, a continued one and a loaded one agree.
-    void ShowResultStage(EResultStage stage);
-    // Nothing is left to write: the way back in place of Apply, and the apply's own texts.
-    void ShowAllApplied();
     // The shown result changed after it was applied or saved.
     void ResultChanged();
-    void SetHintTexts(const QStringList& texts);
-    void ShowScore();
-    // The score stands beside a result only: before a scan and while one runs it has no value
-    // yet, and a run that found no music has none at all. Its room stays, so nothing moves.
-    void SetScoreShown(bool shown);
     void Relayout();
-    // The language switch: the state texts of each action page, in the language now installed.
-    void ResetHints(const QStringList& tips) override;
-    void RetranslateWorkTexts();
-    void RetranslateScoreTexts();
-    void RetranslateApplyTexts();
-    void RetranslateEmptyTexts();
     // Stops every worker of the window and waits for it: the stop flags are set and every waiter
     // woken first, so the waits end promptly. Safe to call more than once.
     void StopAllWork();
@@ -279,41 +219,19 @@ private:
 
     // The header's picture and progress bar.
     std::unique_ptr<CRunHeader> m_header;
+    // The header's score, hint and message lines, its top stack and the welcome header.
+    std::unique_ptr<CHeaderTexts> m_texts;
+    // The action row and Home.
+    std::unique_ptr<CActionButtons> m_actions;
+    // The content pages and the busy banner over them.
+    std::unique_ptr<CContentPages> m_pages;
     // The scan view's list of the tracks a load lists.
     std::unique_ptr<CScanView> m_scanView;
-    QToolBar* m_pToolBar = nullptr;
-    QStackedWidget* m_pTopStack = nullptr;
-    QWidget* m_pWelcomeHeader = nullptr;
-    QWidget* m_pScoreBlock = nullptr;
-    QLabel* m_pScoreName = nullptr;
-    QLabel* m_pScoreLabel = nullptr;
-    CShadeLabel* m_pMessageLine = nullptr;
-    QPushButton* m_pReturnButton = nullptr;
-    CTextButton* m_pRetryButton = nullptr;
-    CRichLabel* m_pApplyOrSave = nullptr;
-    QHBoxLayout* m_pMessageRow = nullptr;
-    CShadeLabel* m_pHintLine = nullptr;
-    QStackedWidget* m_pHeaderStack = nullptr;
-    QStackedWidget* m_pActionStack = nullptr;
-    QPushButton* m_pHomeButton = nullptr;
-    QPushButton* m_pFixAllButton = nullptr;
-    QPushButton* m_pApplyButton = nullptr;
-    QPushButton* m_pScanButton = nullptr;
-    QPushButton* m_pRemoveButton = nullptr;
-    QStackedWidget* m_pContentStack = nullptr;
-    CAnalyWidget* m_pBusyBanner = nullptr;
-    CAnalyReport* m_pReport = nullptr;
-    CStartUI* m_pStartUI = nullptr;
-    CDuplicate* m_pDuplicate = nullptr;
+    // What the duplicate road asks of the window; handed to the duplicate control only.
+    std::unique_ptr<CDuplicateRoadHost> m_roadHost;
     // The duplicate road: Scan, Remove and the removal's texts (a child).
     CDuplicateControl* m_pDuplicateControl = nullptr;
-    CStatusBar* m_pStatusBar = nullptr;
-    QLabel* m_pWelcomeTitle = nullptr;
-    QLabel* m_pWelcomeText = nullptr;
     CMusicLink* m_pMusicLink = nullptr;
-
-    // The Pause/Continue button and menu entries; a child of the window.
-    CPauseControl* m_pPauseControl = nullptr;
     // The stage and run state, closing, what follows an apply, the step's opening words and the
     // shown result's facts.
     CWindowFlow m_flow;
@@ -338,6 +256,8 @@ private:
     QString m_strLastPath;
     // What the fix pass and the apply last said.
     CFixRunWords m_words;
+    // The texts, picture and action that say where the window stands.
+    std::unique_ptr<CStateTexts> m_state;
 
     // The stage and the settled mark of the result, kept in the working database.
     CResultMarks* m_pResultMarks = nullptr;

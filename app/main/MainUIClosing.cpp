@@ -1,6 +1,7 @@
 // Closing the main window.
 #include "MainUI.h"
 
+#include "ActionButtons.h"
 #include "AnalyReport.h"
 #include "AnalyWidget.h"
 #include "AnalyzeThread.h"
@@ -12,7 +13,9 @@
 #include "CShadeLabel.h"
 #include "CTextButton.h"
 #include "CWarnMessage.h"
+#include "ContentPages.h"
 #include "Duplicate.h"
+#include "HeaderTexts.h"
 #include "MainMenu.h"
 #include "MusicObj.h"
 #include "NestedWait.h"
@@ -68,13 +71,13 @@ void CMainUI::closeEvent(QCloseEvent* event)
     const auto asked = qScopeGuard([this]() { m_flow.AskEnded(); });
     WriteUILog(QStringLiteral("Enter CMainUI::closeEvent!"));
     // What the tag editor holds is a fix like any other: saved first, so the question covers it.
-    if (!m_pReport->CommitEdits())
+    if (!m_pages->Report()->CommitEdits())
     {
         event->ignore();
         return;
     }
     bool ignored = false;
-    if (m_pReport->HasUnappliedChanges() && !m_flow.ClosesAfterApply())
+    if (m_pages->Report()->HasUnappliedChanges() && !m_flow.ClosesAfterApply())
     {
         const QString question = tr("Do you want to apply new results?");
         const int answer = CWarnMessage::ShowMessage(this, question, question, 3, tr("Cancel"), tr("Ignore"),
@@ -96,7 +99,7 @@ void CMainUI::closeEvent(QCloseEvent* event)
         ignored = true;
     }
     // Stopping the report page forgets its fixes: what is left is taken now.
-    if (!m_flow.BeginClosing(!ignored && m_pReport->HasUnappliedChanges()))
+    if (!m_flow.BeginClosing(!ignored && m_pages->Report()->HasUnappliedChanges()))
     {
         event->ignore();
         return;
@@ -111,8 +114,8 @@ void CMainUI::closeEvent(QCloseEvent* event)
     // process events; the user's input meanwhile goes nowhere.
     {
         const CUserInputHold held;
-        m_pReport->StopAllWork();
-        m_pReport->WaitPullIdle();
+        m_pages->Report()->StopAllWork();
+        m_pages->Report()->WaitPullIdle();
         // A report still on its way is stopped, not waited for, and kept for mailing by hand.
         m_pMainMenu->AbandonBugReport();
     }

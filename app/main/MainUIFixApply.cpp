@@ -2,6 +2,7 @@
 // of the main window.
 #include "MainUI.h"
 
+#include "ActionButtons.h"
 #include "AnalyReport.h"
 #include "AnalyWidget.h"
 #include "AnalyzeThread.h"
@@ -13,9 +14,11 @@
 #include "CShadeLabel.h"
 #include "CTextButton.h"
 #include "CWarnMessage.h"
+#include "ContentPages.h"
 #include "CountTexts.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "HeaderTexts.h"
 #include "MainMenu.h"
 #include "ModifyMusicInfo.h"
 #include "OwnDirectionDelegate.h"
@@ -24,6 +27,7 @@
 #include "ReportApply.h"
 #include "ResultMarks.h"
 #include "RunHeader.h"
+#include "StateTexts.h"
 #include "StyleTemplates.h"
 #include "UILog.h"
 #include "WorkFiles.h"
@@ -52,49 +56,49 @@ void CMainUI::RunFixAll(bool continued)
     // The run hides the editor: what it holds is saved to its song first, not dropped. First of
     // all, as the save may end a fix of its own and set the page's end look. A refused save (a
     // blank title, the user told) starts no run.
-    if (!m_pReport->CommitEdits() || !m_flow.BeginFix())
+    if (!m_pages->Report()->CommitEdits() || !m_flow.BeginFix())
         return;
-    m_pPauseControl->SetActions(true, false);
-    m_pPauseControl->SetLook(true);
+    m_actions->Pause()->SetActions(true, false);
+    m_actions->Pause()->SetLook(true);
     m_header->SetProgressNow(0);
-    m_pRetryButton->hide();
+    m_texts->RetryButton()->hide();
     m_header->StopMovie(false);
     m_header->SetPicture(QStringLiteral("fix_bg"));
     m_header->StartMovie(QStringLiteral(":/res/res/win/gif/fix.gif"));
-    m_pHintLine->SetShadeHidden(true);
-    m_pHeaderStack->setCurrentIndex(HeaderProgress);
+    m_texts->HintLine()->SetShadeHidden(true);
+    m_texts->HeaderStack()->setCurrentIndex(HeaderProgress);
     m_pResultMarks->SetStage(ResultStageFixing);
     m_pResultMarks->SetSettled(false);
-    m_pReport->SetFixMode(EFixStage::Running);
-    m_pReport->SetRunState(EFixRunState::Running);
-    m_pActionStack->setCurrentIndex(ActionPause);
-    m_pReport->StopPlay();
-    m_pReport->StartPull(false, continued);
+    m_pages->Report()->SetFixMode(EFixStage::Running);
+    m_pages->Report()->SetRunState(EFixRunState::Running);
+    m_actions->Stack()->setCurrentIndex(ActionPause);
+    m_pages->Report()->StopPlay();
+    m_pages->Report()->StartPull(false, continued);
 }
 
 void CMainUI::StartFixAll(const QString& text, const QString& text2, int code, int value)
 {
     m_words.Said(text2, code, value);
-    m_pMessageLine->SetText(text);
+    m_texts->MessageLine()->SetText(text);
 }
 
 void CMainUI::ReportFixInfo(int remaining, int progress)
 {
     if (remaining >= 0)
     {
-        const double step = GetScoreStep();
+        const double step = m_shared.ScoreStep();
         double score = 10000.0 - remaining * step / 4.0;
         if (score + step / 4.0 > 10000.0)
         {
             score = 10000.0;
-            m_pRetryButton->hide();
+            m_texts->RetryButton()->hide();
         }
         else if (score <= 0.0)
         {
             score = 0.0;
         }
-        SetScore(score);
-        ShowScore();
+        m_shared.SetScore(score);
+        m_texts->ShowScore(m_shared.Score());
     }
     m_header->SetProgress(progress);
 }
@@ -103,14 +107,14 @@ void CMainUI::AddFixMissNum(int n)
 {
     if (n == 0)
         return;
-    const double step = GetScoreStep();
-    double score = GetScore() + n * step;
+    const double step = m_shared.ScoreStep();
+    double score = m_shared.Score() + n * step;
     if (score + step > 10000.0)
         score = 10000.0;
     else if (score <= 0.0)
         score = 0.0;
-    SetScore(score);
-    ShowScore();
+    m_shared.SetScore(score);
+    m_texts->ShowScore(m_shared.Score());
 }
 
 void CMainUI::ReportFixAllComplete()
@@ -120,42 +124,25 @@ void CMainUI::ReportFixAllComplete()
     if (!m_flow.FixPassEnded())
         return;
     if (passEnded)
-        m_words.SetServiceUnreached(m_pReport->ServiceUnreachable());
-    m_pHeaderStack->setCurrentIndex(HeaderHint);
-    m_pHintLine->SetShadeHidden(false);
-    m_pPauseControl->SetActions(false, false);
+        m_words.SetServiceUnreached(m_pages->Report()->ServiceUnreachable());
+    m_texts->HeaderStack()->setCurrentIndex(HeaderHint);
+    m_texts->HintLine()->SetShadeHidden(false);
+    m_actions->Pause()->SetActions(false, false);
     m_flow.NewFixes();
-    ShowResultStage(ResultStageFixed);
+    m_state->ShowResultStage(ResultStageFixed);
     // Behind the songs' marks the pass's end queued (the Unrecognized Songs): the end marks'
     // transaction would otherwise take them in, and the writer would call them done uncommitted.
     m_pResultMarks->SetEndMarks(ResultStageFixed, false, m_words.ServiceUnreached(),
-                                [report = m_pReport] { report->WaitFixWrites(); });
-}
-
-void CMainUI::ShowResultStage(EResultStage stage)
-{
-    const int remaining = m_pReport->UpdateFixSummary();
-    if (stage == ResultStageApplied && !m_pReport->HasUnappliedChanges())
-    {
-        m_flow.ResultApplied();
-        ShowAllApplied();
-        ShowFixEndPicture();
-    }
-    else
-    {
-        m_pActionStack->setCurrentIndex(ActionApply);
-        ShowFixEndHeader();
-    }
-    m_pRetryButton->setVisible(remaining > 0);
+                                [report = m_pages->Report()] { report->WaitFixWrites(); });
 }
 
 void CMainUI::EndFixRunHere()
 {
-    m_pReport->EndFixRun();
-    m_pApplyOrSave->hide();
-    m_pPauseControl->SetLook(true);
+    m_pages->Report()->EndFixRun();
+    m_texts->ApplyOrSave()->hide();
+    m_actions->Pause()->SetLook(true);
     m_header->PauseMovie(false);
-    m_pBusyBanner->hide();
+    m_pages->Banner()->hide();
     ReportFixAllComplete();
 }
 
@@ -169,53 +156,20 @@ bool CMainUI::ApplyBeforeLeaving()
     return true;
 }
 
-void CMainUI::ShowFixEndHeader()
-{
-    // The stage's hints show, as a loaded result shows them.
-    ResetHints(m_words.FixEndHints(*m_pReport));
-    ShowFixEndPicture();
-}
-
-void CMainUI::ShowFixEndPicture()
-{
-    // The done picture only beside a pass that fixed something.
-    if (m_words.FixPassFailed(*m_pReport))
-    {
-        m_header->ShowWarning();
-    }
-    else
-    {
-        m_header->SetPicture(QStringLiteral("fix_end_bg"));
-        m_header->StartMovie(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
-    }
-}
-
-void CMainUI::ShowAllApplied()
-{
-    m_pActionStack->setCurrentIndex(ActionReturn);
-    m_flow.EndedAllClean();
-    m_pReturnButton->setText(tr("Return"));
-    const bool clean = GetScore() >= 10000.0;
-    m_pMessageLine->SetText(clean ? tr("Results applyed.") : tr("Results applyed. You can try fix again."));
-    ResetHints({clean ? tr("Congratulations, music library cleaning finished!")
-                      : tr("Some songs could not be fixed this time. You can edit them yourself or try fix "
-                           "again.")});
-}
-
 void CMainUI::ResultChanged()
 {
     m_pResultMarks->SetSettled(false);
     // A song edited after the apply has something to write again.
-    if (m_pActionStack->currentIndex() == ActionReturn && m_flow.IsApplied())
+    if (m_actions->Stack()->currentIndex() == ActionReturn && m_flow.IsApplied())
     {
         m_flow.NewFixes();
         m_pResultMarks->SetStage(ResultStageFixed);
-        ShowResultStage(ResultStageFixed);
+        m_state->ShowResultStage(ResultStageFixed);
     }
-    else if (m_pActionStack->currentIndex() == ActionApply && !m_flow.IsRunning() && !m_flow.IsPaused())
+    else if (m_actions->Stack()->currentIndex() == ActionApply && !m_flow.IsRunning() && !m_flow.IsPaused())
     {
         // Past the score screen the page counts the edit at once, as a loaded one would.
-        ShowResultStage(ResultStageFixed);
+        m_state->ShowResultStage(ResultStageFixed);
     }
 }
 
@@ -223,7 +177,7 @@ void CMainUI::EndFialedState(bool hide)
 {
     HideProcessing();
     // "Refix" has no place beside "   Fix All".
-    m_pRetryButton->setHidden(m_pActionStack->currentIndex() == ActionFixAll || hide);
+    m_texts->RetryButton()->setHidden(m_actions->Stack()->currentIndex() == ActionFixAll || hide);
 }
 
 void CMainUI::ApplyiTunes()
@@ -260,19 +214,19 @@ bool CMainUI::StartApply(bool continued)
     }
     if (!m_flow.BeginApply())
         return false;
-    m_pRetryButton->hide();
-    m_pContentStack->setCurrentIndex(PageReport);
-    m_pBusyBanner->ShowLoading(true);
-    m_pPauseControl->SetActions(true, false);
-    m_pPauseControl->SetLook(true);
-    m_pActionStack->setCurrentIndex(ActionPause);
-    if (m_pHeaderStack->currentIndex() == HeaderHint)
+    m_texts->RetryButton()->hide();
+    m_pages->Stack()->setCurrentIndex(PageReport);
+    m_pages->Banner()->ShowLoading(true);
+    m_actions->Pause()->SetActions(true, false);
+    m_actions->Pause()->SetLook(true);
+    m_actions->Stack()->setCurrentIndex(ActionPause);
+    if (m_texts->HeaderStack()->currentIndex() == HeaderHint)
     {
-        m_pHeaderStack->setCurrentIndex(HeaderProgress);
+        m_texts->HeaderStack()->setCurrentIndex(HeaderProgress);
     }
     else
     {
-        m_pApplyOrSave->hide();
+        m_texts->ApplyOrSave()->hide();
         m_iSavedProgress = m_header->ShownProgress();
         m_header->SetProgressNow(0);
     }
@@ -281,12 +235,12 @@ bool CMainUI::StartApply(bool continued)
     m_pResultMarks->SetSettled(false);
     if (!IsDuplicateRun(m_shared.ResultType()))
         m_pResultMarks->SetStage(ResultStageApplying);
-    m_pMessageLine->SetText(tr("Applying the results, please wait a moment."));
+    m_texts->MessageLine()->SetText(tr("Applying the results, please wait a moment."));
     // The page's rows belong to this thread: what the apply needs of them is taken here.
-    m_pReport->ApplyWork()->PrepareApply();
+    m_pages->Report()->ApplyWork()->PrepareApply();
     m_words.SetApplyFailures({});
     // Every apply starts un-paused, whatever a late Pause of the one before left.
-    m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
+    m_pages->Report()->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
     m_pApplyThread->start(QThread::InheritPriority);
     return true;
 }
@@ -299,38 +253,38 @@ void CMainUI::UpdataApplyOK()
         !IsDuplicateRun(m_shared.ResultType()) && m_iSavedProgress >= 0 && m_iSavedProgress < 10000;
     if (m_flow.IsWorkStopped() || !m_flow.ApplyEnded(backToPausedFix))
         return;
-    m_pBusyBanner->hide();
+    m_pages->Banner()->hide();
     // The run has ended: a pause that reached it too late holds nothing now.
-    m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
-    if (m_pDuplicate)
-        m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
+    m_pages->Report()->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
+    if (m_pages->Duplicate())
+        m_pages->Duplicate()->SetPauseState(EPauseRequest::Continue, true);
     const int type = m_shared.ResultType();
     if (IsDuplicateRun(type))
     {
-        m_pPauseControl->SetActions(false, false);
-        m_pActionStack->setCurrentIndex(ActionRemove);
+        m_actions->Pause()->SetActions(false, false);
+        m_actions->Stack()->setCurrentIndex(ActionRemove);
         m_pDuplicateControl->RemovalEnded();
     }
     else if (m_iSavedProgress < 0 || m_iSavedProgress >= 10000)
     {
-        m_pPauseControl->SetActions(false, false);
-        m_pHeaderStack->setCurrentIndex(HeaderHint);
-        m_pActionStack->setCurrentIndex(ActionApply);
-        if (GetScore() >= 10000.0)
+        m_actions->Pause()->SetActions(false, false);
+        m_texts->HeaderStack()->setCurrentIndex(HeaderHint);
+        m_actions->Stack()->setCurrentIndex(ActionApply);
+        if (m_shared.Score() >= 10000.0)
         {
-            m_pMessageLine->SetText(tr("Results applyed."));
+            m_texts->MessageLine()->SetText(tr("Results applyed."));
         }
         else
         {
-            m_pMessageLine->SetText(tr("Results applyed. You can try fix again."));
-            m_pRetryButton->show();
+            m_texts->MessageLine()->SetText(tr("Results applyed. You can try fix again."));
+            m_texts->RetryButton()->show();
         }
         m_flow.ResultApplied();
         // Nothing left to write: nothing offers to apply, and a run that ends now leaves nothing
         // to continue. What could not be written waits for the user's Apply, not for Continue.
-        if (!m_pReport->HasUnappliedChanges())
+        if (!m_pages->Report()->HasUnappliedChanges())
         {
-            ShowResultStage(ResultStageApplied);
+            m_state->ShowResultStage(ResultStageApplied);
             m_pResultMarks->SetEndMarks(ResultStageApplied, true);
         }
         else
@@ -338,15 +292,15 @@ void CMainUI::UpdataApplyOK()
             m_pResultMarks->SetStage(ResultStageFixed);
             // Kept as fixed, the page stands as after the fix pass, as a reload of it opens: the
             // editor the apply folded to save its edits opens again on the song it holds.
-            if (m_pReport->Editor()->IsContentHidden())
-                m_pReport->Editor()->EditHide();
+            if (m_pages->Report()->Editor()->IsContentHidden())
+                m_pages->Report()->Editor()->EditHide();
         }
     }
     else
     {
-        m_pApplyOrSave->show();
-        m_pMessageLine->SetText(tr("Paused."));
-        m_pPauseControl->SetLook(false);
+        m_texts->ApplyOrSave()->show();
+        m_texts->MessageLine()->SetText(tr("Paused."));
+        m_actions->Pause()->SetLook(false);
         m_header->SetProgressNow(m_iSavedProgress);
         m_iSavedProgress = -1;
         // The paused fix pass the apply interrupted is what a kill now leaves.
@@ -355,14 +309,15 @@ void CMainUI::UpdataApplyOK()
     if (!IsDuplicateRun(type))
     {
         // The rows show what the files hold now, as a saved result of them does.
-        m_pReport->ReshowRows();
+        m_pages->Report()->ReshowRows();
         // Songs whose write failed keep their fixes unapplied: the user is told which.
-        m_words.SetApplyFailures(m_pReport->ApplyWork()->ApplyFailures());
+        m_words.SetApplyFailures(m_pages->Report()->ApplyWork()->ApplyFailures());
         // The hint says it too, not the praise or the regret of the fix before.
-        if (const QStringList failures = m_words.ApplyFailureSentences(*m_pReport); !failures.isEmpty())
+        if (const QStringList failures = m_words.ApplyFailureSentences(*m_pages->Report());
+            !failures.isEmpty())
         {
-            m_pMessageLine->SetText(failures.join(QLatin1Char(' ')));
-            ResetHints(failures);
+            m_texts->MessageLine()->SetText(failures.join(QLatin1Char(' ')));
+            m_texts->ResetHints(failures);
         }
     }
     qDebug() << "------::UpdataApplyOK end_1";
@@ -397,35 +352,35 @@ void CMainUI::CancelGroup()
         case EWorkStage::Loading:
             m_pMusicLink->PauseDedupeRun();
             m_pMusicLink->SetRunState(RunStateLoad, ManagePaused);
-            m_pMessageLine->SetText(tr("Paused. Wanna continue and explore the world of music?"));
+            m_texts->MessageLine()->SetText(tr("Paused. Wanna continue and explore the world of music?"));
             break;
         case EWorkStage::Analysing:
             if (m_pAnalyzeThread->isRunning())
                 m_analysisRun->SetPaused(true);
             else
                 m_pMusicLink->SetRunState(RunStateAnalysis, ManagePaused);
-            m_pMessageLine->SetText(tr("Pause"));
+            m_texts->MessageLine()->SetText(tr("Pause"));
             break;
         case EWorkStage::Fixing:
-            m_pReport->SetRunState(EFixRunState::Paused);
-            m_pReport->PauseFixView();
-            m_pApplyOrSave->show();
-            m_pMessageLine->SetText(tr("Paused."));
+            m_pages->Report()->SetRunState(EFixRunState::Paused);
+            m_pages->Report()->PauseFixView();
+            m_texts->ApplyOrSave()->show();
+            m_texts->MessageLine()->SetText(tr("Paused."));
             m_words.ForgetCategory();
             break;
         case EWorkStage::Applying:
             if (IsDuplicateRun(type))
-                m_pDuplicate->SetPauseState(EPauseRequest::Pause, true);
+                m_pages->Duplicate()->SetPauseState(EPauseRequest::Pause, true);
             else
-                m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Pause, true);
-            m_pMessageLine->SetText(tr("Paused. Wanna continue and experience a new library?"));
+                m_pages->Report()->ApplyWork()->SetPauseState(EPauseRequest::Pause, true);
+            m_texts->MessageLine()->SetText(tr("Paused. Wanna continue and experience a new library?"));
             break;
         default:
             break;
         }
-        m_pPauseControl->SetActions(false, true);
+        m_actions->Pause()->SetActions(false, true);
         m_header->PauseMovie(true);
-        m_pBusyBanner->StopMovie();
+        m_pages->Banner()->StopMovie();
     }
     else if (m_flow.IsPaused())
     {
@@ -436,46 +391,46 @@ void CMainUI::CancelGroup()
         case EWorkStage::Loading:
             m_pMusicLink->ContinueDedupeRun();
             m_pMusicLink->SetRunState(RunStateLoad, ManageRunning);
-            m_pMessageLine->SetText(tr("Continue to scan music library,please wait a moment."));
+            m_texts->MessageLine()->SetText(tr("Continue to scan music library,please wait a moment."));
             break;
         case EWorkStage::Analysing:
             if (m_pAnalyzeThread->isRunning())
                 m_analysisRun->SetPaused(false);
             else
                 m_pMusicLink->SetRunState(RunStateAnalysis, ManageRunning);
-            m_pMessageLine->SetText(tr("Continue"));
+            m_texts->MessageLine()->SetText(tr("Continue"));
             break;
         case EWorkStage::Fixing:
-            m_pReport->SetRunState(EFixRunState::Running);
-            m_pReport->ResumeFixView();
-            m_pApplyOrSave->hide();
-            m_pMessageLine->SetText(tr("Continue to fix, please wait a moment."));
+            m_pages->Report()->SetRunState(EFixRunState::Running);
+            m_pages->Report()->ResumeFixView();
+            m_texts->ApplyOrSave()->hide();
+            m_texts->MessageLine()->SetText(tr("Continue to fix, please wait a moment."));
             break;
         case EWorkStage::Applying:
             if (IsDuplicateRun(type))
-                m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
+                m_pages->Duplicate()->SetPauseState(EPauseRequest::Continue, true);
             else
-                m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
-            m_pMessageLine->SetText(tr("Continue to apply the results,please wait a moment."));
+                m_pages->Report()->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
+            m_texts->MessageLine()->SetText(tr("Continue to apply the results,please wait a moment."));
             break;
         default:
             break;
         }
-        m_pPauseControl->SetActions(true, false);
+        m_actions->Pause()->SetActions(true, false);
         m_header->PauseMovie(false);
-        m_pBusyBanner->StartMovie();
+        m_pages->Banner()->StartMovie();
     }
-    m_pPauseControl->SetLook(!m_flow.IsPaused());
+    m_actions->Pause()->SetLook(!m_flow.IsPaused());
 }
 
 void CMainUI::StopAllWork()
 {
     m_shared.SetStopRequested(true);
     m_shared.NewGeneration();
-    if (m_pReport)
-        m_pReport->SetStopState(1);
-    if (m_pDuplicate)
-        m_pDuplicate->SetStopFlag(true);
+    if (m_pages->Report())
+        m_pages->Report()->SetStopState(1);
+    if (m_pages->Duplicate())
+        m_pages->Duplicate()->SetStopFlag(true);
     if (m_pMusicLink)
         m_pMusicLink->SetExitState(1);
     // Wake whoever sleeps on a pause before waiting for them.
@@ -487,15 +442,15 @@ void CMainUI::StopAllWork()
     {
         const int type = m_shared.ResultType();
         if (IsDuplicateRun(type))
-            m_pDuplicate->SetPauseState(EPauseRequest::Continue, true);
+            m_pages->Duplicate()->SetPauseState(EPauseRequest::Continue, true);
         else
-            m_pReport->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
+            m_pages->Report()->ApplyWork()->SetPauseState(EPauseRequest::Continue, true);
     }
     if (m_pApplyThread)
         m_pApplyThread->wait();
     // A restore uses the manager and the engine's records: it ends before either goes.
-    if (m_pDuplicate)
-        m_pDuplicate->WaitForRestores();
+    if (m_pages->Duplicate())
+        m_pages->Duplicate()->WaitForRestores();
     if (m_flow.IsPaused() && m_pMusicLink)
         m_pMusicLink->SetRunState(static_cast<int>(m_flow.Stage()), ManageStopped);
     // A load's set-up clears the exit of the run before it when it begins: a stop that came just
@@ -514,7 +469,8 @@ void CMainUI::GoHome()
     // One question only: about the fixes, when a fix pass or an apply has some not yet written,
     // else about the run under way.
     bool asked = false;
-    if (m_pHeaderStack->currentIndex() == HeaderProgress && m_pTopStack->currentIndex() == TopScanning)
+    if (m_texts->HeaderStack()->currentIndex() == HeaderProgress &&
+        m_texts->TopStack()->currentIndex() == TopScanning)
     {
         // Recognition waits behind the question: its answers are held until it is answered.
         const bool held = g_bRecognitionHold.load();
@@ -522,7 +478,7 @@ void CMainUI::GoHome()
         const bool applying = m_pApplyThread->isRunning();
         const bool fixing = m_flow.Stage() == EWorkStage::Fixing && !applying;
         const bool aboutFixes =
-            (applying || fixing) && m_pReport->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply();
+            (applying || fixing) && m_pages->Report()->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply();
         asked = true;
         int answer = 0;
         if (aboutFixes)
@@ -556,17 +512,17 @@ void CMainUI::GoHome()
         // window as it was.
         if (answer == 3)
         {
-            if ((applying || m_pReport->CommitEdits()) && ApplyBeforeLeaving())
+            if ((applying || m_pages->Report()->CommitEdits()) && ApplyBeforeLeaving())
                 m_flow.ApplyChosenAtHome();
             return;
         }
     }
     // What the tag editor holds is saved first: it is asked about like any other fix.
-    if (!m_pApplyThread->isRunning() && !m_pReport->CommitEdits())
+    if (!m_pApplyThread->isRunning() && !m_pages->Report()->CommitEdits())
         return;
     // Fixes not yet applied, or not yet written by an apply under way or paused, are not dropped
     // unasked: the closing question, and the apply goes home once the results are written.
-    if (!asked && m_pReport->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply())
+    if (!asked && m_pages->Report()->HasUnappliedChanges() && !m_flow.GoesHomeAfterApply())
     {
         const QString question = tr("Do you want to apply new results?");
         const int answer = CWarnMessage::ShowMessage(this, question, question, 3, tr("Cancel"), tr("Ignore"),
@@ -587,55 +543,36 @@ void CMainUI::GoHome()
     if (GetWorkMode() == EWorkMode::Duplicates)
         m_pMusicLink->FreeDedupeResults();
     ClearScanList();
-    m_pReport->StopAllWork();
+    m_pages->Report()->StopAllWork();
     m_files->EmptyFolders();
     m_files->ForgetProject();
     m_files->DeleteDatabase();
     ResetToStart();
-    m_pDuplicate->ClearView();
+    m_pages->Duplicate()->ClearView();
 }
 
 void CMainUI::ResetToStart()
 {
     m_flow.BackHome();
-    SetScore(10000.0);
-    SetScoreStep(0.0);
+    m_shared.SetScore(10000.0);
+    m_shared.SetScoreStep(0.0);
     m_iSavedProgress = -1;
     m_pDuplicateControl->Reset();
     m_words.SetApplyFailures({});
     m_eRunMode = RunModeNone;
     m_shared.SetResultType(RunModeNone);
-    m_pRetryButton->hide();
-    m_pApplyOrSave->hide();
-    m_pRemoveButton->setEnabled(true);
-    m_pScoreLabel->setText(QStringLiteral("100"));
-    SetScoreShown(false);
-    m_pActionStack->show();
-    m_pActionStack->setCurrentIndex(ActionPause);
-    m_pTopStack->setCurrentIndex(TopWelcome);
-    m_pContentStack->setCurrentIndex(PageStart);
-    m_pBusyBanner->hide();
-    m_pPauseControl->SetLook(true);
+    m_texts->RetryButton()->hide();
+    m_texts->ApplyOrSave()->hide();
+    m_actions->Remove()->setEnabled(true);
+    m_texts->ShowScore(10000.0);
+    m_texts->SetScoreShown(false);
+    m_actions->Stack()->show();
+    m_actions->Stack()->setCurrentIndex(ActionPause);
+    m_texts->TopStack()->setCurrentIndex(TopWelcome);
+    m_pages->Stack()->setCurrentIndex(PageStart);
+    m_pages->Banner()->hide();
+    m_actions->Pause()->SetLook(true);
     m_header->StopMovie(false);
-    m_pPauseControl->SetActions(false, false);
+    m_actions->Pause()->SetActions(false, false);
     m_pMainMenu->SetSaveEnabled(false);
-}
-
-// ---- Screen helpers --------------------------------------------------------------------------
-
-void CMainUI::SetHintTexts(const QStringList& texts)
-{
-    for (const QString& text : texts)
-        m_pHintLine->AddText(text);
-}
-
-void CMainUI::SetScoreShown(bool shown)
-{
-    m_pScoreName->setVisible(shown);
-    m_pScoreLabel->setVisible(shown);
-}
-
-void CMainUI::ShowScore()
-{
-    m_pScoreLabel->setText(QString::number(static_cast<int>(GetScore() / 100.0)));
 }

@@ -1,6 +1,7 @@
 // The result bar's Apply and Save Project, returning to the start page, and Refix.
 #include "MainUI.h"
 
+#include "ActionButtons.h"
 #include "AnalyReport.h"
 #include "AnalyWidget.h"
 #include "AppGlobals.h"
@@ -9,9 +10,10 @@
 #include "CShadeLabel.h"
 #include "CTextButton.h"
 #include "CWarnMessage.h"
-#include "DesktopHandOver.h"
+#include "ContentPages.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "HeaderTexts.h"
 #include "MusicObj.h"
 #include "PauseControl.h"
 #include "ResultMarks.h"
@@ -24,7 +26,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedWidget>
-#include <QUrl>
 
 bool CMainUI::ApplyOrSave(int which)
 {
@@ -38,13 +39,13 @@ bool CMainUI::ApplyOrSave(int which)
     {
         // What the tag editor holds goes into the project too; a refused save (a blank title, the
         // user told) saves nothing.
-        if (!m_pReport->CommitEdits())
+        if (!m_pages->Report()->CommitEdits())
         {
             if (held)
                 SetRecognitionHold(true);
             return held;
         }
-        m_files->SaveProjectAs(this, m_shared.ResultType() == RunModeDuplicateFiles, GetScoreStep());
+        m_files->SaveProjectAs(this, m_shared.ResultType() == RunModeDuplicateFiles, m_shared.ScoreStep());
     }
     if (held)
         SetRecognitionHold(true);
@@ -57,8 +58,8 @@ void CMainUI::LoadXMLPath()
     // Only a library that gave nothing sends the user to pick its file; the button's text is no
     // guide, since it follows the language.
     const bool failedITunes = m_eRunMode == RunModeITunes && !m_flow.IsAllClean();
-    m_pStartUI->SetLibraryButtonText(failedITunes ? tr("Select Library XML File")
-                                                  : tr("Start to Clean iTunes"));
+    m_pages->Start()->SetLibraryButtonText(failedITunes ? tr("Select Library XML File")
+                                                        : tr("Start to Clean iTunes"));
     ClearScanList();
     m_files->EmptyFolders();
     m_files->DeleteDatabase();
@@ -70,40 +71,25 @@ void CMainUI::LoadXMLPath()
 void CMainUI::ButControl()
 {
     // The run hides the editor: what it holds is saved to its song first (see Fixall).
-    if (!m_pReport->CommitEdits())
+    if (!m_pages->Report()->CommitEdits())
         return;
     // Songs still ticked for fixing go through Fix All; otherwise the failed songs are retried.
-    if (m_pReport->IsNeedFix())
+    if (m_pages->Report()->IsNeedFix())
     {
         Fixall();
         return;
     }
     if (!m_flow.BeginFix())
         return;
-    m_pPauseControl->SetActions(true, false);
-    m_pPauseControl->SetLook(true);
+    m_actions->Pause()->SetActions(true, false);
+    m_actions->Pause()->SetLook(true);
     m_header->ProgressBar()->setValue(0);
-    m_pRetryButton->hide();
-    m_pHintLine->SetShadeHidden(true);
-    m_pHeaderStack->setCurrentIndex(HeaderProgress);
-    m_pActionStack->setCurrentIndex(ActionPause);
+    m_texts->RetryButton()->hide();
+    m_texts->HintLine()->SetShadeHidden(true);
+    m_texts->HeaderStack()->setCurrentIndex(HeaderProgress);
+    m_actions->Stack()->setCurrentIndex(ActionPause);
     m_pResultMarks->SetStage(ResultStageFixing);
     m_pResultMarks->SetSettled(false);
-    m_pReport->StartFixFailed();
+    m_pages->Report()->StartFixFailed();
     m_flow.NewFixes();
-}
-
-namespace
-{
-
-void OpenWebPage(QWidget* parent, const QString& address)
-{
-    CDesktopHandOver::OpenAddress(parent, QUrl(address));
-}
-
-} // namespace
-
-void CMainUI::Translate()
-{
-    OpenWebPage(this, g_strTranslateUrl);
 }

@@ -1,6 +1,7 @@
 // The road from a start request to the score screen: load, analysis hand-over and score screens.
 #include "MainUI.h"
 
+#include "ActionButtons.h"
 #include "AnalyReport.h"
 #include "AnalyWidget.h"
 #include "AnalyzeThread.h"
@@ -11,8 +12,10 @@
 #include "CShadeLabel.h"
 #include "CTextButton.h"
 #include "CWarnMessage.h"
+#include "ContentPages.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "HeaderTexts.h"
 #include "MainMenu.h"
 #include "ModifyMusicInfo.h"
 #include "MusicObj.h"
@@ -25,6 +28,7 @@
 #include "ScanView.h"
 #include "ScreenText.h"
 #include "SharedImages.h"
+#include "StateTexts.h"
 #include "StyleTemplates.h"
 #include "UILog.h"
 #include "WorkFiles.h"
@@ -59,6 +63,72 @@ bool IsInsideFolder(const QString& path, const QString& folder)
     return clean.startsWith(base, Qt::CaseInsensitive);
 }
 
+// Walks one entry of a folder scan on the ready-load thread into files, leaving out what lies
+// below skip; a stop of the run ends the walk. window tells each folder as it is entered.
+void ScanMusicFolder(QStringList& files, const QFileInfo& entry, const QString& skip, EMusicRunMode mode,
+                     CMainUI& window)
+{
+    if (window.Shared().IsStopRequested())
+        return;
+    namespace fs = std::filesystem;
+    // Through the names' own bytes: Qt leaves out, or cannot find, a name that is not UTF-8.
+    const QString path = entry.absoluteFilePath();
+    const fs::path native(PathToNative(path).toStdString());
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(native, error);
+    if (error || fs::is_symlink(status))
+        return;
+    if (fs::is_directory(status))
+    {
+        if (IsInsideFolder(path, skip))
+            return;
+        emit window.ScaningPath(path);
+        QStringList children;
+        for (fs::directory_iterator it(native, error), end; !error && it != end; it.increment(error))
+        {
+            if (it->path().filename().native().front() !=
+                '.') // hidden entries stay out, as in a file manager
+                children << PathFromNative(QByteArray::fromStdString(it->path().native()));
+        }
+        std::sort(children.begin(), children.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        for (const QString& child : children)
+        {
+            if (window.Shared().IsStopRequested())
+                return;
+            ScanMusicFolder(files, QFileInfo(child), skip, mode, window);
+        }
+        return;
+    }
+    // Only regular files: a FIFO or device named like a song would block whoever opens it.
+    const auto road =
+        mode == RunModeDuplicateFiles ? CAudioTypes::ERoad::Duplicates : CAudioTypes::ERoad::Fix;
+    if (CAudioTypes::IsAudioFile(entry.fileName(), road) && fs::is_regular_file(status))
+        files.append(path);
+}
+
+// The result type of a loaded project of count tracks: the kind of result it was saved as.
+// Every row of a project keeps the run mode it was first loaded in, and a duplicate result is
+// saved with duplicate rows only. So a project is a duplicate result when all its rows say so; a
+// row of any other kind (say a first row changed by hand) means the report it was saved from,
+// never the duplicate page with its Remove button.
+int ProjectResultType(CMusicLink& link, int count)
+{
+    int kind = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        CMusicObj* track = nullptr;
+        if (link.GetMusicObj(i, &track) != 0 || !track)
+            continue;
+        const int type = track->GetType();
+        if (!IsDuplicateRun(type))
+            return type;
+        if (kind == 0)
+            kind = type;
+    }
+    return kind;
+}
+
 } // namespace
 
 // ---- Start request and load ------------------------------------------------------------------
@@ -83,20 +153,20 @@ void CMainUI::LoadStartParam(const QStringList& paths, const QString& path, EMus
     m_words.SetServiceUnreached(false);
 
     m_header->SetProgressNow(0);
-    m_pHintLine->SetShadeHidden(true);
-    m_pHeaderStack->setCurrentIndex(HeaderProgress);
-    m_pContentStack->setCurrentIndex(PageScan);
-    m_pTopStack->setCurrentIndex(TopScanning);
-    SetScoreShown(false);
-    m_pActionStack->setCurrentIndex(ActionPause);
-    m_pBusyBanner->ShowLoading(true);
-    m_pPauseControl->SetLook(true);
-    m_pPauseControl->SetButtonEnabled(false);
-    m_pMessageLine->SetText(tr("Loading, please wait..."));
+    m_texts->HintLine()->SetShadeHidden(true);
+    m_texts->HeaderStack()->setCurrentIndex(HeaderProgress);
+    m_pages->Stack()->setCurrentIndex(PageScan);
+    m_texts->TopStack()->setCurrentIndex(TopScanning);
+    m_texts->SetScoreShown(false);
+    m_actions->Stack()->setCurrentIndex(ActionPause);
+    m_pages->Banner()->ShowLoading(true);
+    m_actions->Pause()->SetLook(true);
+    m_actions->Pause()->SetButtonEnabled(false);
+    m_texts->MessageLine()->SetText(tr("Loading, please wait..."));
     m_header->StartMovie(QStringLiteral(":/res/res/win/gif/scanning.gif"));
     m_pDuplicateControl->Reset();
     m_pMainMenu->SetSaveEnabled(true);
-    m_pPauseControl->SetActions(true, false);
+    m_actions->Pause()->SetActions(true, false);
     Relayout();
     m_pReadyLoadThread->start(QThread::InheritPriority);
 }
@@ -136,7 +206,7 @@ bool CMainUI::ReadyToLoading()
             QFileInfo picked(entry);
             if (picked.isSymLink())
                 picked = QFileInfo(picked.canonicalFilePath());
-            ScanMusicFolder(files, picked, recycle, 0);
+            ScanMusicFolder(files, picked, recycle, m_eRunMode, *this);
         }
         if (m_shared.IsStopRequested())
             return true;
@@ -156,52 +226,6 @@ bool CMainUI::ReadyToLoading()
     return true;
 }
 
-void CMainUI::ScanMusicFolder(QStringList& files, const QFileInfo& entry, const QString& skip, int value)
-{
-    if (m_shared.IsStopRequested())
-        return;
-    namespace fs = std::filesystem;
-    // Through the names' own bytes: Qt leaves out, or cannot find, a name that is not UTF-8.
-    const QString path = entry.absoluteFilePath();
-    const fs::path native(PathToNative(path).toStdString());
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(native, error);
-    if (error || fs::is_symlink(status))
-        return;
-    if (fs::is_directory(status))
-    {
-        if (IsInsideFolder(path, skip))
-            return;
-        emit ScaningPath(path);
-        QStringList children;
-        for (fs::directory_iterator it(native, error), end; !error && it != end; it.increment(error))
-        {
-            if (it->path().filename().native().front() !=
-                '.') // hidden entries stay out, as in a file manager
-                children << PathFromNative(QByteArray::fromStdString(it->path().native()));
-        }
-        std::sort(children.begin(), children.end(),
-                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        for (const QString& child : children)
-        {
-            if (m_shared.IsStopRequested())
-                return;
-            ScanMusicFolder(files, QFileInfo(child), skip, value);
-        }
-        return;
-    }
-    // Only regular files: a FIFO or device named like a song would block whoever opens it.
-    const auto road =
-        m_eRunMode == RunModeDuplicateFiles ? CAudioTypes::ERoad::Duplicates : CAudioTypes::ERoad::Fix;
-    if (CAudioTypes::IsAudioFile(entry.fileName(), road) && fs::is_regular_file(status))
-        files.append(path);
-}
-
-void CMainUI::LoadMusic(void* track, int progress, QString path)
-{
-    LoadMusicBatch({LinkTrackReport{track, progress, std::move(path)}});
-}
-
 void CMainUI::LoadMusicBatch(const QList<LinkTrackReport>& reports)
 {
     if (m_shared.IsStopRequested() || reports.isEmpty())
@@ -219,7 +243,7 @@ void CMainUI::LoadMusicBatch(const QList<LinkTrackReport>& reports)
     if (!m_flow.IsPaused())
     {
         const QString name = shown->path.mid(shown->path.lastIndexOf(QLatin1Char('/')) + 1);
-        m_pMessageLine->SetText(tr("%1  %2  %3").arg(stageText, libraryMusic, name));
+        m_texts->MessageLine()->SetText(tr("%1  %2  %3").arg(stageText, libraryMusic, name));
     }
     m_header->SetProgress(shown->progress);
 }
@@ -230,10 +254,10 @@ void CMainUI::ReadyToLoadingOK(bool ok)
 {
     if (m_shared.IsStopRequested())
         return;
-    m_pPauseControl->SetButtonEnabled(true);
+    m_actions->Pause()->SetButtonEnabled(true);
     if (ok)
     {
-        m_pBusyBanner->hide();
+        m_pages->Banner()->hide();
         m_pMusicLink->StartLoadMusic();
         return;
     }
@@ -270,7 +294,7 @@ void CMainUI::AcceptLoadOK()
         return;
     int type = 0;
     const int n = m_pMusicLink->GetMusicCount(nullptr, &type);
-    m_shared.SetResultType(m_eRunMode == RunModeProject ? ProjectResultType(n) : type);
+    m_shared.SetResultType(m_eRunMode == RunModeProject ? ProjectResultType(*m_pMusicLink, n) : type);
     if (n <= 0)
     {
         ShowEmptyResult();
@@ -280,37 +304,16 @@ void CMainUI::AcceptLoadOK()
     const bool paused = m_flow.IsPaused();
     if (!m_flow.BeginAnalysis(paused))
         return;
-    m_pPauseControl->SetActions(false, false);
+    m_actions->Pause()->SetActions(false, false);
     StartAnalyze();
     if (paused)
     {
         m_pMusicLink->SetRunState(RunStateAnalysis, ManagePaused);
-        m_pPauseControl->SetActions(false, true);
-        m_pPauseControl->SetLook(false);
+        m_actions->Pause()->SetActions(false, true);
+        m_actions->Pause()->SetLook(false);
         m_header->PauseMovie(true);
-        m_pBusyBanner->StopMovie();
+        m_pages->Banner()->StopMovie();
     }
-}
-
-// Every row of a project keeps the run mode it was first loaded in, and a duplicate result is
-// saved with duplicate rows only. So a project is a duplicate result when all its rows say so; a
-// row of any other kind (say a first row changed by hand) means the report it was saved from,
-// never the duplicate page with its Remove button.
-int CMainUI::ProjectResultType(int count) const
-{
-    int kind = 0;
-    for (int i = 0; i < count; ++i)
-    {
-        CMusicObj* track = nullptr;
-        if (m_pMusicLink->GetMusicObj(i, &track) != 0 || !track)
-            continue;
-        const int type = track->GetType();
-        if (!IsDuplicateRun(type))
-            return type;
-        if (kind == 0)
-            kind = type;
-    }
-    return kind;
 }
 
 void CMainUI::StartAnalyze()
@@ -322,25 +325,25 @@ void CMainUI::StartAnalyze()
     if (IsDuplicateRun(type))
     {
         ClearScanList();
-        m_pMessageLine->SetText(tr("Scanning music, please wait a moment..."));
+        m_texts->MessageLine()->SetText(tr("Scanning music, please wait a moment..."));
         m_header->SetPicture(QStringLiteral("duplicate_bg"));
         m_header->StartMovie(QStringLiteral(":/res/res/win/gif/duplicate.gif"));
         options = settings ? settings->GetDuplicate() : 0;
     }
     else
     {
-        m_pMessageLine->SetText(tr("Preparing report, please wait a moment..."));
+        m_texts->MessageLine()->SetText(tr("Preparing report, please wait a moment..."));
         m_header->SetPicture(QStringLiteral("scanned_bg"));
         m_header->StartMovie(QStringLiteral(":/res/res/win/gif/scanned.gif"));
-        m_pBusyBanner->ShowLoading(true);
+        m_pages->Banner()->ShowLoading(true);
         options = settings ? settings->GetGenernal() : 0;
     }
     m_header->SetProgressNow(0);
-    m_pPauseControl->SetActions(true, false);
-    m_pPauseControl->SetLook(true);
+    m_actions->Pause()->SetActions(true, false);
+    m_actions->Pause()->SetLook(true);
     // The analysis's own pause and stop: nothing a run before asked holds this one.
     m_analysisRun = std::make_shared<CRunControl>();
-    m_pReport->SetStopState(0);
+    m_pages->Report()->SetStopState(0);
     m_pMusicLink->StartAnalyzeMusic(options);
 }
 
@@ -348,12 +351,13 @@ void CMainUI::StartAnalyze()
 // for the run that was current when the manager finished.
 void CMainUI::RestartAnalyzeThread()
 {
-    const unsigned generation = RunGeneration();
+    const unsigned generation = m_shared.Generation();
     QMetaObject::invokeMethod(
         this,
         [this, generation]()
         {
-            if (m_shared.IsStopRequested() || generation != RunGeneration() || m_pAnalyzeThread->isRunning())
+            if (m_shared.IsStopRequested() || generation != m_shared.Generation() ||
+                m_pAnalyzeThread->isRunning())
                 return;
             m_pAnalyzeThread->SetRun(generation, m_analysisRun);
             // Paused while the manager finished: the scoring starts paused too, and Continue
@@ -368,7 +372,7 @@ void CMainUI::RestartAnalyzeThread()
 void CMainUI::UpdateProcess(int value)
 {
     if (m_flow.Stage() == EWorkStage::Analysing)
-        ShowScore();
+        m_texts->ShowScore(m_shared.Score());
     m_header->SetProgress(value);
 }
 
@@ -376,31 +380,31 @@ void CMainUI::UpdataReport()
 {
     if (!m_flow.ResultShown())
         return;
-    m_pPauseControl->SetActions(false, false);
+    m_actions->Pause()->SetActions(false, false);
     m_header->SetProgressNow(10000);
-    m_pHintLine->Clear();
-    const double score = GetScore();
+    m_texts->HintLine()->Clear();
+    const double score = m_shared.Score();
     const int type = m_shared.ResultType();
     const bool duplicates = IsDuplicateRun(type);
-    ShowScore();
-    SetScoreShown(true);
+    m_texts->ShowScore(m_shared.Score());
+    m_texts->SetScoreShown(true);
     if (score < 10000.0)
     {
         ClearScanList();
-        ShowScore();
-        m_pBusyBanner->hide();
+        m_texts->ShowScore(m_shared.Score());
+        m_pages->Banner()->hide();
         if (duplicates)
         {
             m_header->StopMovie(true);
             m_header->SetPicture(QStringLiteral("duplicate"));
             m_files->EmptyFolders();
-            m_pDuplicate->CountRemoved();
-            m_pDuplicate->SetPage(1);
-            m_pContentStack->setCurrentIndex(PageDuplicate);
-            m_pActionStack->setCurrentIndex(ActionRemove);
+            m_pages->Duplicate()->CountRemoved();
+            m_pages->Duplicate()->SetPage(1);
+            m_pages->Stack()->setCurrentIndex(PageDuplicate);
+            m_actions->Stack()->setCurrentIndex(ActionRemove);
             // A saved or continued result may hold copies removed before: it reads as the
             // removal left it.
-            m_pDuplicateControl->ShowRemovedCount(m_pDuplicate->RemovedCount());
+            m_pDuplicateControl->ShowRemovedCount(m_pages->Duplicate()->RemovedCount());
         }
         else
         {
@@ -408,30 +412,31 @@ void CMainUI::UpdataReport()
             // the editor hidden, a fix pass ended shows it with the first song, an Apply folded it.
             const int reached = m_shared.LoadedStage();
             const bool pastScore = m_eRunMode == RunModeProject &&
-                                   (reached != ResultStageScored || m_pReport->HasUnappliedChanges());
-            m_pReport->ReflashView(pastScore);
-            if (pastScore && reached == ResultStageApplied && !m_pReport->Editor()->IsContentHidden())
-                m_pReport->Editor()->EditHide();
-            m_pContentStack->setCurrentIndex(PageReport);
-            m_pActionStack->setCurrentIndex(ActionFixAll);
+                                   (reached != ResultStageScored || m_pages->Report()->HasUnappliedChanges());
+            m_pages->Report()->ReflashView(pastScore);
+            if (pastScore && reached == ResultStageApplied && !m_pages->Report()->Editor()->IsContentHidden())
+                m_pages->Report()->Editor()->EditHide();
+            m_pages->Stack()->setCurrentIndex(PageReport);
+            m_actions->Stack()->setCurrentIndex(ActionFixAll);
             if (score < 7000.0)
-                SetHintTexts({tr("Uh, mess library. It is urgent to clean up your music now. Let's start."),
-                              tr("Dear, how mess your library is. May I help you clean up it?"),
-                              tr("Oops, music library in chaos! Go ahead to clean up them now.")});
+                m_texts->AddHints(
+                    {tr("Uh, mess library. It is urgent to clean up your music now. Let's start."),
+                     tr("Dear, how mess your library is. May I help you clean up it?"),
+                     tr("Oops, music library in chaos! Go ahead to clean up them now.")});
             else if (score < 8000.0)
-                SetHintTexts(
+                m_texts->AddHints(
                     {tr("It looks OK. But the library looks incomplete. Why not Fix All and perfect them?"),
                      tr("Looks OK but you'd better clean up your library soon. Why not let me help you, "
                         "darling?"),
                      tr("Oh, dear, just slow down and take care of your lovely songs. They need your "
                         "attention.")});
             else if (score < 9000.0)
-                SetHintTexts(
+                m_texts->AddHints(
                     {tr("Nice library list. Take a little time will make it more charming. Go to Fix All."),
                      tr("How considerate you are. I can not wait to listen to them any more."),
                      tr("I can't believe!  You get such a good result. Wanna break the record?")});
             else
-                SetHintTexts(
+                m_texts->AddHints(
                     {tr("Almost perfect. Only one click will organize them well. Just go!"),
                      tr("You won't believe me. Few songs are incomplete. Just one click will recover "
                         "them."),
@@ -447,10 +452,10 @@ void CMainUI::UpdataReport()
         {
             m_pResultMarks->SetStage(ResultStageScored);
         }
-        else if (!duplicates && (stage != ResultStageScored || m_pReport->HasUnappliedChanges()))
+        else if (!duplicates && (stage != ResultStageScored || m_pages->Report()->HasUnappliedChanges()))
         {
             m_words.SetServiceUnreached(m_shared.LoadedUnreached());
-            ShowResultStage(stage == ResultStageApplied ? ResultStageApplied : ResultStageFixed);
+            m_state->ShowResultStage(stage == ResultStageApplied ? ResultStageApplied : ResultStageFixed);
             // A run that ended in the middle of a fix pass goes on with it after Continue: the
             // songs answered keep their answers, the others are asked. One that ended in the
             // middle of an apply writes what the apply had not written.
@@ -458,10 +463,10 @@ void CMainUI::UpdataReport()
                 m_files->ProjectPath() == g_strDBPath)
                 QMetaObject::invokeMethod(
                     this,
-                    [this, stage, generation = RunGeneration()]
+                    [this, stage, generation = m_shared.Generation()]
                     {
-                        if (generation != RunGeneration() || m_shared.IsStopRequested() ||
-                            m_pActionStack->currentIndex() != ActionApply)
+                        if (generation != m_shared.Generation() || m_shared.IsStopRequested() ||
+                            m_actions->Stack()->currentIndex() != ActionApply)
                             return;
                         if (stage == ResultStageFixing)
                             RunFixAll(true);
@@ -474,28 +479,28 @@ void CMainUI::UpdataReport()
     else
     {
         m_files->EmptyFolders();
-        m_pMessageLine->SetText(QString());
+        m_texts->MessageLine()->SetText(QString());
         m_header->StopMovie(true);
         m_header->SetPicture(QStringLiteral("fix_end_bg"));
         m_header->ShowStill(QStringLiteral(":/res/res/win/gif/fix_end.gif"));
-        if (m_pTopStack->currentIndex() != TopWelcome)
-            m_pBusyBanner->ShowLoading(false);
+        if (m_texts->TopStack()->currentIndex() != TopWelcome)
+            m_pages->Banner()->ShowLoading(false);
         m_flow.EndedAllClean();
-        m_pReturnButton->setText(tr("Return"));
-        m_pActionStack->setCurrentIndex(ActionReturn);
+        m_actions->Return()->setText(tr("Return"));
+        m_actions->Stack()->setCurrentIndex(ActionReturn);
         if (duplicates)
-            SetHintTexts({tr("Hah, no duplicaites on your PC. Satisfied?"),
-                          tr("Huh! I'm having a day off--no duplicates found today."),
-                          tr("We're double checked everything. You're clear now."),
-                          tr("You won't believe me, but there are no duplicates on your PC.")});
+            m_texts->AddHints({tr("Hah, no duplicaites on your PC. Satisfied?"),
+                               tr("Huh! I'm having a day off--no duplicates found today."),
+                               tr("We're double checked everything. You're clear now."),
+                               tr("You won't believe me, but there are no duplicates on your PC.")});
         else
-            SetHintTexts(
+            m_texts->AddHints(
                 {tr("Wow. It looks like someone knew I'll scan all files and cleaned them up in advance."),
                  tr("Unbelievable! No unrecognized songs or duplicates found!"),
                  tr("Hah, nothing found. You must be playing \"hide-and-seek\" with me.")});
     }
-    m_pHeaderStack->setCurrentIndex(HeaderHint);
-    m_pHintLine->SetShadeHidden(false);
+    m_texts->HeaderStack()->setCurrentIndex(HeaderHint);
+    m_texts->HintLine()->SetShadeHidden(false);
 }
 
 void CMainUI::ShowEmptyResult()
@@ -503,57 +508,27 @@ void CMainUI::ShowEmptyResult()
     if (!m_flow.ResultShown())
         return;
     m_header->SetProgressNow(10000);
-    m_pHeaderStack->setCurrentIndex(HeaderHint);
-    m_pHintLine->Clear();
+    m_texts->HeaderStack()->setCurrentIndex(HeaderHint);
+    m_texts->HintLine()->Clear();
     // Nothing was scanned: no praise and no done picture.
-    SetHintTexts({tr("Unbelievable, no music files found! Wanna try again?"),
-                  tr("Hah,nothing found. You must be playing \"hide-and-seek\" with me.")});
-    m_pHintLine->SetShadeHidden(false);
+    m_texts->AddHints({tr("Unbelievable, no music files found! Wanna try again?"),
+                       tr("Hah,nothing found. You must be playing \"hide-and-seek\" with me.")});
+    m_texts->HintLine()->SetShadeHidden(false);
     m_header->ShowWarning();
     // The banner's still form is the done tick: nothing covers the empty page.
-    m_pBusyBanner->hide();
-    m_pPauseControl->SetActions(false, false);
+    m_pages->Banner()->hide();
+    m_actions->Pause()->SetActions(false, false);
     m_flow.EndedEmpty();
-    m_pReturnButton->setText(tr("  Try Again"));
-    m_pActionStack->setCurrentIndex(ActionReturn);
-    m_pMessageLine->SetText(EmptyResultMessage());
+    m_actions->Return()->setText(tr("  Try Again"));
+    m_actions->Stack()->setCurrentIndex(ActionReturn);
+    m_texts->MessageLine()->SetText(CStateTexts::EmptyResult(m_eRunMode));
     m_files->DeleteDatabase();
-}
-
-QString CMainUI::EmptyResultMessage() const
-{
-    switch (m_eRunMode)
-    {
-    case RunModeITunes:
-        return tr("No songs detected in iTunes. Please check and try again.");
-    case RunModeFiles:
-        return tr("No music files found. Please go back and try again.");
-    case RunModeDuplicateFiles:
-        return tr("No music files found in the folders and files you added. Please add others and try "
-                  "again.");
-    case RunModeProject:
-        return tr("Invalid project file. Please go back and try again.");
-    default:
-        return QString();
-    }
 }
 
 void CMainUI::AcceptDowldInfo(void* track, int absence, int valueB, int infoFixState)
 {
     if (!m_shared.IsStopRequested())
-        m_pReport->AcceptFixResult(track, absence, valueB, infoFixState);
-}
-
-void CMainUI::AcceptRepairInfo(void*, int value, int, int, int)
-{
-    if (value >= 10000 && m_flow.ResultShown())
-    {
-        m_pPauseControl->SetActions(false, false);
-        m_pActionStack->setCurrentIndex(ActionApply);
-        m_pBusyBanner->hide();
-        m_pMessageLine->SetText(tr("Congratulations, music library cleaning finished!"));
-    }
-    m_header->SetProgress(value);
+        m_pages->Report()->AcceptFixResult(track, absence, valueB, infoFixState);
 }
 
 void CMainUI::ClearScanList()
@@ -563,16 +538,16 @@ void CMainUI::ClearScanList()
 
 void CMainUI::ShowProcessingFailed()
 {
-    m_pMessageLine->SetText(tr("Processing failed songs list, please wait..."));
-    m_pBusyBanner->ShowLoading(true);
-    m_pPauseControl->SetActions(false, false);
-    m_pPauseControl->SetButtonEnabled(false);
+    m_texts->MessageLine()->SetText(tr("Processing failed songs list, please wait..."));
+    m_pages->Banner()->ShowLoading(true);
+    m_actions->Pause()->SetActions(false, false);
+    m_actions->Pause()->SetButtonEnabled(false);
 }
 
 void CMainUI::HideProcessing()
 {
-    m_pBusyBanner->hide();
+    m_pages->Banner()->hide();
     // The menu's Pause only while something runs: this also ends the summary after a run.
-    m_pPauseControl->SetPauseActionEnabled(m_flow.IsRunning());
-    m_pPauseControl->SetButtonEnabled(true);
+    m_actions->Pause()->SetPauseActionEnabled(m_flow.IsRunning());
+    m_actions->Pause()->SetButtonEnabled(true);
 }

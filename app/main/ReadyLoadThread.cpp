@@ -12,7 +12,7 @@ CReadyLoadThread::~CReadyLoadThread()
 
 void CReadyLoadThread::run()
 {
-    const unsigned generation = m_pOwner->RunGeneration();
+    const unsigned generation = m_pOwner->Shared().Generation();
     const bool ok = m_pOwner->ReadyToLoading();
     emit ReadyToLoadingOK(ok, generation);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Where the main window's road stands. The numbers are the ones the report page reads back
-// through GetWorkState, the tests through Stage() and RunState(), and the music manager through
-// SetRunState (stages 1 and 2 are its job kinds), so they stay as they are.
+// Where the main window's road stands. The numbers are the ones the tests read through Stage()
+// and RunState(), and the music manager through SetRunState (stages 1 and 2 are its job kinds),
+// so they stay as they are.
 
 // The step of the road the window is on.
 enum class EWorkStage : int

@@ -185,7 +185,7 @@ inline QStringList LoadedPageFaults(CMainUI& window)
     CMessageSeam::Scope answers([](const MessageQuestion& q) { return q.buttons.size() == 3 ? 2 : 1; });
     CMessageSeam::FileScope pick([&](const FileQuestion&) { return QStringList{project}; });
     // The save takes what the editor holds first: the page is read after it.
-    if (!window.ApplyOrSave() && !QFile::exists(project))
+    if (!window.ApplyOrSave(SaveProjectSegment) && !QFile::exists(project))
         return {QStringLiteral("whole page: the project could not be saved")};
     if (!PageSettled(window))
         return {QStringLiteral("whole page: the live page did not settle")};

@@ -8,6 +8,7 @@
 #include "BugReport.h"
 #include "BugReportPackage.h"
 #include "CMessageSeam.h"
+#include "CMusicLink.h"
 #include "CTextButton.h"
 #include "ITunesLibraryXml.h"
 #include "LocalHttpServer.h"
@@ -516,7 +517,7 @@ private slots:
         window.ClearScanList();
         int track = 0;
         for (int i = 0; i < 200; ++i)
-            window.LoadMusic(&track, i, QStringLiteral("/music/song%1.mp3").arg(i));
+            window.LoadMusicBatch({LinkTrackReport{&track, i, QStringLiteral("/music/song%1.mp3").arg(i)}});
         QScrollBar* scroll = nullptr;
         for (QScrollBar* bar : window.findChildren<QScrollBar*>())
             if (bar->parentWidget() == list->parentWidget())

@@ -432,7 +432,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
             m_window->ContentStack()->setCurrentIndex(CMainUI::PageScan);
             int dummy = 0;
-            m_window->LoadMusic(&dummy, 0, QStringLiteral("/m/song.mp3"));
+            m_window->LoadMusicBatch({LinkTrackReport{&dummy, 0, QStringLiteral("/m/song.mp3")}});
             CTreeWidget* list = m_window->ScanList();
             QVERIFY(QTest::qWaitFor([&] { return list->isVisible() && list->topLevelItemCount() > 0; }));
             const QRect cell = list->visualRect(list->model()->index(0, 0));
@@ -455,13 +455,13 @@ private slots:
         QCOMPARE(list->viewport()->height(), 260);
         int dummy = 0;
         for (int i = 0; i < 11; ++i)
-            m_window->LoadMusic(&dummy, 0, QStringLiteral("/m/song%1.mp3").arg(i));
+            m_window->LoadMusicBatch({LinkTrackReport{&dummy, 0, QStringLiteral("/m/song%1.mp3").arg(i)}});
         QCOMPARE(list->topLevelItemCount(), 11);
         QVERIFY(m_window->ScanScrollBar()->isHidden());
-        m_window->LoadMusic(&dummy, 0, QStringLiteral("/m/song11.mp3"));
+        m_window->LoadMusicBatch({LinkTrackReport{&dummy, 0, QStringLiteral("/m/song11.mp3")}});
         QVERIFY(!m_window->ScanScrollBar()->isHidden());
         QCOMPARE(m_window->ScanScrollBar()->maximum(), 1);
-        m_window->LoadMusic(&dummy, 0, QStringLiteral("/m/song12.mp3"));
+        m_window->LoadMusicBatch({LinkTrackReport{&dummy, 0, QStringLiteral("/m/song12.mp3")}});
         QCOMPARE(list->topLevelItemCount(), 11);
         QCOMPARE(m_window->ScanScrollBar()->maximum(), 2);
         m_window->ScanScrollBar()->setValue(2);

@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(m_window->ContentStack()->currentIndex(), int(CMainUI::PageReport));
         // Saved at the score screen, it opens there.
         QCOMPARE(m_window->ActionStack()->currentIndex(), int(CMainUI::ActionFixAll));
-        QCOMPARE(m_window->GetResultType(), int(RunModeFiles));
+        QCOMPARE(m_window->Shared().ResultType(), int(RunModeFiles));
         m_window->GoHome();
 
         const QString duplicates = SaveProject(QStringLiteral("kind-dup"), 3);
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(Exec(duplicates, "UPDATE TracksTable SET Type = 5"));
         PressLoadSaved(duplicates);
         QVERIFY(QTest::qWaitFor([this] { return m_window->Stage() != 0 && RoadEnded(); }, 60000));
-        QCOMPARE(m_window->GetResultType(), int(RunModeDuplicateITunes));
+        QCOMPARE(m_window->Shared().ResultType(), int(RunModeDuplicateITunes));
         QVERIFY(m_window->ContentStack()->currentIndex() != int(CMainUI::PageReport));
     }
 
