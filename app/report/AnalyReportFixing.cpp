@@ -13,6 +13,7 @@
 #include "MusicObj.h"
 #include "PullResultKeys.h"
 #include "QuantityWidget.h"
+#include "ReportCategoryTree.h"
 #include "ReportPictures.h"
 #include "ReportPull.h"
 #include "RowReaper.h"
@@ -150,7 +151,7 @@ void CAnalyReport::StartPull(bool unrecognizedOnly, bool continued)
             rows.cell->GetLoadState() != ERowFixState::Fixed)
             ++m_nArtworkRemaining;
     }
-    for (auto& entry : m_entries)
+    for (const auto& entry : m_pCategories->Entries())
     {
         const ReportCategory c = entry->GetCategory();
         const int asked = c == ReportArtwork  ? m_nArtworkRemaining
@@ -460,7 +461,7 @@ void CAnalyReport::FinishPull()
 {
     // The run has ended: no category shows work any more; the summary below gives each its
     // check or its count.
-    StopCategoryWork();
+    m_pCategories->StopWork();
     ReshowAnsweredRows();
     RecheckAnsweredUnrecognized();
     // Each song that moves is marked in the database (AddUnrecognizedTrack) by the fix writer, which
