@@ -21,6 +21,7 @@
 #include "ReportApplyHost.h"
 #include "ReportChecks.h"
 #include "ReportHandOver.h"
+#include "ReportOrder.h"
 #include "ReportTally.h"
 #include "TypeTreeItem.h"
 
@@ -274,10 +275,6 @@ private:
     int FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget* tree, int mode, int checkState,
                         int userValue, bool handled);
     CListItem* AddArtworkCell(CMusicObj* track, int kind, int identify, const PendingTrack* stored);
-    // Where a row of the song goes in its list: before the first row of a later song.
-    int OrderedPlace(const QTreeWidget* tree, CMusicObj* track) const;
-    int OrderedPlace(const CListWidget* list, CMusicObj* track) const;
-    int OrderOf(CMusicObj* track) const { return m_trackOrder.value(track, -1); }
     bool NeedsStoredArtwork(int problem) const;
     void ShowEditorWith(int kind, CMusicObj* track);
     // After a row left its page: the editor shows the row now current there (it saves what it
@@ -327,9 +324,8 @@ private:
 
     QHash<CMusicObj*, TrackRows> m_trackRows;
     QHash<int, CMusicObj*> m_identifyTracks;
-    // Each song's place in the analysis: every list keeps its rows in this order, whenever they
-    // came, as the page built from the stored result lists them.
-    QHash<CMusicObj*, int> m_trackOrder;
+    // Each song's place in the analysis, which every list keeps its rows in.
+    CReportOrder m_order;
     QMap<CMusicObj*, CTreeItem*> m_unrecognizedRows;
     CRowReaper* m_pRowReaper = nullptr; // deletes the rows a cleared page let go
     QList<CListItem*> m_takenCells;

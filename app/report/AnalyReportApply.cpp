@@ -174,6 +174,6 @@ void CAnalyReport::ReleaseRows()
     m_pRowReaper->Discard(std::exchange(m_takenAlbumRows, {}));
     FreeOffGuiThread(m_trackRows);
     FreeOffGuiThread(m_identifyTracks);
-    m_trackOrder.clear();
+    m_order.Clear();
     FreeOffGuiThread(m_unrecognizedRows);
 }

@@ -122,7 +122,7 @@ void CAnalyReport::FlushPendingTracks()
 void CAnalyReport::FileProblemTrack(const PendingTrack& song)
 {
     const int mask = m_nCategoryMask.load();
-    m_trackOrder.insert(song.track, song.identify);
+    m_order.Note(song.track, song.identify);
     if (song.problem & MF_FileMissing)
     {
         if (mask & MF_FileMissing)
@@ -229,7 +229,7 @@ int CAnalyReport::FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget*
     if (userValue >= 0)
         m_identifyTracks.insert(userValue, track);
     row->setSizeHint(0, QSize(ScaledInt(300), ScaledInt(25)));
-    const int place = OrderedPlace(tree, track);
+    const int place = m_order.Place(tree, track);
     tree->insertTopLevelItem(place, row);
     return place;
 }
@@ -250,7 +250,7 @@ CListItem* CAnalyReport::AddArtworkCell(CMusicObj* track, int kind, int identify
     cell->SetLocation(info->Location);
     cell->SetPersistentID(info->PersistentID);
     cell->SetUserValue(identify);
-    m_pArtworkList->insertItem(OrderedPlace(m_pArtworkList, track), cell);
+    m_pArtworkList->insertItem(m_order.Place(m_pArtworkList, track), cell);
     m_trackRows[track].cell = cell;
     if (identify >= 0)
         m_identifyTracks.insert(identify, track);

@@ -332,8 +332,8 @@ void CAnalyReport::MoveFailedItemOK()
     std::stable_sort(rows.begin(), rows.end(),
                      [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b)
                      {
-                         return OrderOf(static_cast<const CTreeItem*>(a)->GetMusicData()) <
-                                OrderOf(static_cast<const CTreeItem*>(b)->GetMusicData());
+                         return m_order.Of(static_cast<const CTreeItem*>(a)->GetMusicData()) <
+                                m_order.Of(static_cast<const CTreeItem*>(b)->GetMusicData());
                      });
     m_pUnrecognizedTree->addTopLevelItems(rows);
     m_pUnrecognizedTree->setUpdatesEnabled(true);
@@ -356,48 +356,6 @@ void CAnalyReport::StopThumbJobs()
     if (!m_pPictures)
         return;
     m_pPictures->Stop();
-}
-
-namespace
-{
-
-// The first place in [0, count) whose song comes later than order, the rows being in order: a
-// binary search, as a Refix may put back thousands of rows among thousands.
-int FirstLater(int count, int order, const std::function<int(int)>& orderAt)
-{
-    int low = 0;
-    int high = count;
-    while (low < high)
-    {
-        const int mid = low + (high - low) / 2;
-        if (orderAt(mid) <= order)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return low;
-}
-
-} // namespace
-
-int CAnalyReport::OrderedPlace(const QTreeWidget* tree, CMusicObj* track) const
-{
-    return FirstLater(tree->topLevelItemCount(), OrderOf(track),
-                      [&](int i)
-                      {
-                          const auto* row = dynamic_cast<const CTreeItem*>(tree->topLevelItem(i));
-                          return row ? OrderOf(row->GetMusicData()) : -1;
-                      });
-}
-
-int CAnalyReport::OrderedPlace(const CListWidget* list, CMusicObj* track) const
-{
-    return FirstLater(list->count(), OrderOf(track),
-                      [&](int i)
-                      {
-                          const auto* cell = dynamic_cast<const CListItem*>(list->item(i));
-                          return cell ? OrderOf(cell->GetMusicData()) : -1;
-                      });
 }
 
 void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkState)
