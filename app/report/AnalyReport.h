@@ -344,9 +344,14 @@ private:
     // Counts resets, so the end of a run that comes back from the writer after one is dropped.
     quint64 m_uFixGeneration = 0;
     FixRunState m_fixRun;
-    int m_nArtworkRemaining = 0;
-    int m_nArtistRemaining = 0;
-    int m_nAlbumRemaining = 0;
+    // The run's cells and rows still waiting for their answer, per page.
+    struct RunRemaining
+    {
+        int artwork = 0;
+        int artist = 0;
+        int album = 0;
+    };
+    RunRemaining m_remaining;
 
     std::unique_ptr<CReportApply> m_pApply;
     // The check boxes' exclusion words, written through m_pWriter while the page has a library.

@@ -130,7 +130,7 @@ void CAnalyReport::ClearReport()
     m_fixRun.Clear();
     m_nProblemTotal = 0;
     m_bUnapplied = false;
-    m_nArtworkRemaining = m_nArtistRemaining = m_nAlbumRemaining = 0;
+    m_remaining = {};
 
     disconnect(m_pCategories->Tree(), &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
     m_pCategories->Empty(true);
