@@ -14,9 +14,11 @@
 #include "ListDelegate.h"
 #include "ListWidget.h"
 #include "ModifyMusicInfo.h"
+#include "MusicFlags.h"
 #include "MusicObj.h"
 #include "QuantityWidget.h"
 #include "ReportApply.h"
+#include "ReportCategoryTree.h"
 #include "ReportPictures.h"
 #include "ReportPull.h"
 #include "RowReaper.h"
@@ -55,51 +57,10 @@ CAnalyReport::~CAnalyReport()
     if (m_pPull)
         m_pPull->WaitForDone();
     StopThumbJobs();
-    // The entries are ours, not the tree's; their badges are the tree's item widgets.
-    for (auto& entry : m_entries)
-        entry->SetBadge(nullptr);
-    while (m_pTypeTree->topLevelItemCount() > 0)
-        m_pTypeTree->takeTopLevelItem(0);
+    m_pCategories->Detach();
     // A page of a few hundred thousand rows would take the GUI thread for a second to free.
     ReleaseRows();
     FreeOffGuiThread(m_pPull->Queue());
-}
-
-void CAnalyReport::DropBadge(CTypeTreeItem* entry)
-{
-    CQuantityWidget* badge = entry->GetBadge();
-    if (!badge)
-        return;
-    badge->SetSpinning(false);
-    badge->hide();
-    entry->SetBadge(nullptr);
-    // The view owns its item widgets: removing it lets the view forget and free it; a badge of
-    // an entry outside the tree is ours to free.
-    if (entry->treeWidget() == m_pTypeTree)
-        m_pTypeTree->removeItemWidget(entry, 3);
-    else
-        delete badge;
-}
-
-void CAnalyReport::FitBadgeColumn()
-{
-    m_pTypeTree->ensurePolished();
-    int width = ScaledInt(30);
-    for (const auto& entry : m_entries)
-    {
-        if (entry->GetBadge() && entry->treeWidget() == m_pTypeTree)
-            width = qMax(width, entry->GetBadge()->sizeHint().width());
-    }
-    m_pTypeTree->setColumnWidth(3, width);
-    // The titles keep their room beside the wider badges: the tree grows as far as the
-    // splitter lets it.
-    int title = 0;
-    for (const auto& entry : m_entries)
-        title = qMax(title, m_pTypeTree->fontMetrics().horizontalAdvance(entry->text(2)));
-    const int margin = 2 * m_pTypeTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + ScaledInt(4);
-    const int needed = m_pTypeTree->columnWidth(0) + m_pTypeTree->columnWidth(1) + title + margin + width +
-                       2 * m_pTypeTree->frameWidth();
-    m_pTypeTree->setMinimumWidth(qBound(ScaledInt(280), needed, ScaledInt(350)));
 }
 
 void CAnalyReport::Build()
@@ -120,7 +81,15 @@ void CAnalyReport::Build()
                               [this](CMusicObj* track) { return m_unrecognizedRows.value(track); }});
     m_pWriter = new CFixWriter(this);
 
-    QSplitter* splitter = BuildCategoryTree();
+    // The splitter, and on its left the tree of the five categories with their badges.
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("ReportSplitter"));
+    splitter->setFocusPolicy(Qt::ClickFocus);
+    splitter->setContentsMargins(0, 0, 0, 0);
+    splitter->setOpaqueResize(true);
+    splitter->setHandleWidth(1);
+    m_pCategories = std::make_unique<CReportCategoryTree>(splitter);
+    connect(m_pCategories->Tree(), &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
 
     auto* right = new QWidget(splitter);
     m_pStack = new QStackedWidget(right);
@@ -150,70 +119,6 @@ void CAnalyReport::Build()
         CreateDirPath(settings->GetDataFolder() + QStringLiteral("/pmi"));
 }
 
-// The splitter, and on its left the tree of the five categories with their badges.
-QSplitter* CAnalyReport::BuildCategoryTree()
-{
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("ReportSplitter"));
-    splitter->setFocusPolicy(Qt::ClickFocus);
-    splitter->setContentsMargins(0, 0, 0, 0);
-    splitter->setOpaqueResize(true);
-    splitter->setHandleWidth(1);
-
-    m_pTypeTree = new QTreeWidget(splitter);
-    m_pTypeTree->setObjectName(QStringLiteral("ReportListType"));
-    m_pTypeTree->setFrameShape(QFrame::NoFrame);
-    m_pTypeTree->setFocusPolicy(Qt::NoFocus);
-    m_pTypeTree->setContentsMargins(0, 0, 0, 0);
-    m_pTypeTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pTypeTree->header()->setSectionsMovable(false);
-    m_pTypeTree->header()->hide();
-    m_pTypeTree->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pTypeTree->setColumnCount(4);
-    m_pTypeTree->setColumnWidth(0, ScaledInt(1));
-    m_pTypeTree->setColumnWidth(1, ScaledInt(20));
-    m_pTypeTree->setColumnWidth(2, ScaledInt(200));
-    m_pTypeTree->setColumnWidth(3, ScaledInt(30));
-    // The title column takes what the tree's width leaves, so the badge column always ends at
-    // the tree's edge instead of reaching past it; the badge column grows with its widest badge.
-    m_pTypeTree->header()->setStretchLastSection(false);
-    m_pTypeTree->header()->setSectionResizeMode(2, QHeaderView::Stretch);
-    m_pTypeTree->setIconSize(QSize(ScaledInt(16), ScaledInt(16)));
-    m_pTypeTree->setMinimumWidth(ScaledInt(250));
-    m_pTypeTree->setRootIsDecorated(false);
-
-    struct CategoryText
-    {
-        ReportCategory category;
-        const char* title;
-        const char* icon;
-    };
-    static const CategoryText kCategories[] = {
-        {ReportUnrecognized, QT_TR_NOOP("Unrecognized Songs"), ":res/res/win/list/type/unrecognized.png"},
-        {ReportArtwork, QT_TR_NOOP("Songs Without Album Artwork"), ":res/res/win/list/type/artwork.png"},
-        {ReportArtist, QT_TR_NOOP("Songs Without Artist"), ":res/res/win/list/type/artist.png"},
-        {ReportAlbum, QT_TR_NOOP("Songs Without Album"), ":res/res/win/list/type/album.png"},
-        {ReportMissingFile, QT_TR_NOOP("Songs Without Original Files"),
-         ":res/res/win/list/type/duplicate.png"},
-    };
-    for (const CategoryText& text : kCategories)
-    {
-        auto* badge = new CQuantityWidget(0);
-        auto entry =
-            std::make_unique<CTypeTreeItem>(tr(text.title), QString::fromLatin1(text.icon), badge, nullptr);
-        entry->SetCategory(text.category);
-        entry->SetBadgePage(0);
-        m_pTypeTree->addTopLevelItem(entry.get());
-        m_pTypeTree->setItemWidget(entry.get(), 3, badge);
-        m_entries.push_back(std::move(entry));
-    }
-    FitBadgeColumn();
-    m_pTypeTree->setCurrentItem(m_entries[1].get());
-    connect(m_pTypeTree, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
-    return splitter;
-}
-
-// The artwork grid of Songs Without Album Artwork.
 void CAnalyReport::BuildArtworkList()
 {
     m_pArtworkList = new CListWidget(this);
@@ -246,9 +151,11 @@ void CAnalyReport::BuildArtworkList()
             });
     m_pArtworkList->setItemDelegate(m_pDelegate);
     connect(m_pArtworkList, &QListWidget::itemDoubleClicked, this, &CAnalyReport::ShowMaxPicture);
-    connect(m_pArtworkList, &CListWidget::SendCheckState, this, &CAnalyReport::ArtworkChangeChecked);
-    connect(m_pArtworkList, &CListWidget::SetUnchecked, this, &CAnalyReport::ArtworkChangeChecked);
-    connect(m_pArtworkList, &CListWidget::SetAllUnchecked, this, &CAnalyReport::ArtworkUncheckedAll);
+    const auto cellChanged = [this](QListWidgetItem* cell) { m_checks.CellChanged(cell); };
+    connect(m_pArtworkList, &CListWidget::SendCheckState, this, cellChanged);
+    connect(m_pArtworkList, &CListWidget::SetUnchecked, this, cellChanged);
+    connect(m_pArtworkList, &CListWidget::SetAllUnchecked, this,
+            [this](int value) { m_checks.AllChanged(MF_Artwork, value); });
     connect(m_pArtworkList, &CListWidget::SendSelectArtwork, this, &CAnalyReport::SelectArtworkList);
 }
 
@@ -289,15 +196,31 @@ void CAnalyReport::BuildProblemTrees()
     m_pMissingTree->viewport()->installEventFilter(this);
     m_pMissingTree->viewport()->setMouseTracking(true);
     connect(m_pMissingTree, &QTreeWidget::itemClicked, this, &CAnalyReport::OpenRepeatMusicPath);
-    connect(m_pAlbumTree, &QTreeWidget::itemClicked, this, &CAnalyReport::AlbumChangeChecked);
-    connect(m_pArtistTree, &QTreeWidget::itemClicked, this, &CAnalyReport::ArtistChangeChecked);
-    connect(m_pMissingTree, &QTreeWidget::itemClicked, this, &CAnalyReport::NotExistChangeChecked);
-    connect(m_pAlbumTree, &CFailedTreeWidget::SetUnchecked, this, &CAnalyReport::AlbumChangeChecked);
-    connect(m_pArtistTree, &CFailedTreeWidget::SetUnchecked, this, &CAnalyReport::ArtistChangeChecked);
-    connect(m_pMissingTree, &CFailedTreeWidget::SetUnchecked, this, &CAnalyReport::NotExistChangeChecked);
-    connect(m_pAlbumTree, &CFailedTreeWidget::SetAllUnchecked, this, &CAnalyReport::AlbumUncheckedAll);
-    connect(m_pArtistTree, &CFailedTreeWidget::SetAllUnchecked, this, &CAnalyReport::ArtistUncheckedAll);
-    connect(m_pMissingTree, &CFailedTreeWidget::SetAllUnchecked, this, &CAnalyReport::NotExistUncheckedAll);
+    const auto albumChanged = [this](QTreeWidgetItem* row, int column)
+    { m_checks.RowChanged(row, column, MF_Album); };
+    const auto artistChanged = [this](QTreeWidgetItem* row, int column)
+    { m_checks.RowChanged(row, column, MF_Artist); };
+    const auto missingChanged = [this](QTreeWidgetItem* row, int column)
+    {
+        m_checks.RowChanged(row, column, MF_FileMissing);
+        // A song whose file is gone, checked while still in the library, is something to apply.
+        if (auto* song = dynamic_cast<CTreeItem*>(row); column == 0 && song &&
+                                                        song->checkState(0) == Qt::Checked &&
+                                                        song->GetFixState() != ERowFixState::Fixed)
+            emit ResultChanged();
+    };
+    connect(m_pAlbumTree, &QTreeWidget::itemClicked, this, albumChanged);
+    connect(m_pArtistTree, &QTreeWidget::itemClicked, this, artistChanged);
+    connect(m_pMissingTree, &QTreeWidget::itemClicked, this, missingChanged);
+    connect(m_pAlbumTree, &CFailedTreeWidget::SetUnchecked, this, albumChanged);
+    connect(m_pArtistTree, &CFailedTreeWidget::SetUnchecked, this, artistChanged);
+    connect(m_pMissingTree, &CFailedTreeWidget::SetUnchecked, this, missingChanged);
+    connect(m_pAlbumTree, &CFailedTreeWidget::SetAllUnchecked, this,
+            [this](int value) { m_checks.AllChanged(MF_Album, value); });
+    connect(m_pArtistTree, &CFailedTreeWidget::SetAllUnchecked, this,
+            [this](int value) { m_checks.AllChanged(MF_Artist, value); });
+    connect(m_pMissingTree, &CFailedTreeWidget::SetAllUnchecked, this,
+            [this](int value) { m_checks.AllChanged(MF_FileMissing, value); });
 }
 
 // The song list of Unrecognized Songs; a click on a heading sorts it.
@@ -366,15 +289,15 @@ void CAnalyReport::LayOutPages(QSplitter* splitter, QWidget* right)
     rightLayout->addWidget(m_pStack);
     rightLayout->addWidget(m_pModify);
 
-    splitter->addWidget(m_pTypeTree);
+    splitter->addWidget(m_pCategories->Tree());
     splitter->addWidget(right);
     splitter->setCollapsible(0, false);
     splitter->setCollapsible(1, false);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
-    m_pTypeTree->setMinimumWidth(ScaledInt(280));
-    m_pTypeTree->setMaximumWidth(ScaledInt(350));
-    FitBadgeColumn();
+    m_pCategories->Tree()->setMinimumWidth(ScaledInt(280));
+    m_pCategories->Tree()->setMaximumWidth(ScaledInt(350));
+    m_pCategories->FitBadgeColumn();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -396,12 +319,12 @@ void CAnalyReport::paintEvent(QPaintEvent*)
 
 CTypeTreeItem* CAnalyReport::CategoryEntry(ReportCategory category) const
 {
-    for (const auto& entry : m_entries)
-    {
-        if (entry->GetCategory() == category)
-            return entry.get();
-    }
-    return nullptr;
+    return m_pCategories->Entry(category);
+}
+
+QTreeWidget* CAnalyReport::CategoryTree() const
+{
+    return m_pCategories->Tree();
 }
 
 void CAnalyReport::SetMusicLink(CMusicLink* link)
@@ -434,13 +357,7 @@ QString CAnalyReport::UnknownText(const QString& text, const QString& word)
 
 void CAnalyReport::loadLanguage()
 {
-    static const char* const kTitles[] = {
-        QT_TR_NOOP("Unrecognized Songs"), QT_TR_NOOP("Songs Without Album Artwork"),
-        QT_TR_NOOP("Songs Without Artist"), QT_TR_NOOP("Songs Without Album"),
-        QT_TR_NOOP("Songs Without Original Files")};
-    for (const auto& entry : m_entries)
-        entry->setText(2, tr(kTitles[entry->GetCategory() - 1]));
-    FitBadgeColumn();
+    m_pCategories->Retitle();
     m_pArtworkList->RetranslateMenu();
     m_pUnrecognizedTree->setHeaderLabels({QStringLiteral("    ") + QChar(0x221A), QStringLiteral(" "),
                                           tr("Song title"), tr("Time"), tr("Artist"), tr("Album"),

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -20,6 +19,9 @@
 
 #include "FixRunState.h"
 #include "ReportApplyHost.h"
+#include "ReportChecks.h"
+#include "ReportHandOver.h"
+#include "ReportOrder.h"
 #include "ReportTally.h"
 #include "TypeTreeItem.h"
 
@@ -34,6 +36,7 @@ class CMusicLink;
 class CMusicObj;
 class CQuantityWidget;
 class CReportApply;
+class CReportCategoryTree;
 class CReportPictures;
 class CReportPull;
 struct ReportPullAnswer;
@@ -71,13 +74,10 @@ public:
     void SetMusicLink(CMusicLink* link);
     // Non-zero stops additions, moves and the fix loops.
     void SetStopState(int stop);
-    int GetStopState() const { return m_nStop.load(); }
     // Only problems whose bits are also in the mask are listed. Any thread.
     void SetCategoryMask(int mask) { m_nCategoryMask = mask; }
-    int GetCategoryMask() const { return m_nCategoryMask.load(); }
     // Any thread.
     void AddProblemCount(int n) { m_nProblemTotal += n; }
-    int GetProblemCount() const { return m_nProblemTotal.load(); }
     int ProblemCount() const { return m_nProblemTotal.load(); }
     int CategoryMask() const { return m_nCategoryMask.load(); }
     // Songs listed on the problem pages.
@@ -174,7 +174,7 @@ public:
     CFailedTreeWidget* ArtistTree() const { return m_pArtistTree; }
     CFailedTreeWidget* MissingTree() const { return m_pMissingTree; }
     CFailedTreeWidget* UnrecognizedTree() const { return m_pUnrecognizedTree; }
-    QTreeWidget* CategoryTree() const { return m_pTypeTree; }
+    QTreeWidget* CategoryTree() const;
     QStackedWidget* PageStack() const { return m_pStack; }
     CTypeTreeItem* CategoryEntry(ReportCategory category) const;
     CArtworkList* ArtworkPopup() const { return m_pArtworkPopup; }
@@ -207,14 +207,6 @@ public slots:
     void SortFailedTree(int column);
     void PlayOver();
 
-    void ArtworkChangeChecked(QListWidgetItem* cell);
-    void ArtistChangeChecked(QTreeWidgetItem* row, int column);
-    void AlbumChangeChecked(QTreeWidgetItem* row, int column);
-    void NotExistChangeChecked(QTreeWidgetItem* row, int column);
-    void ArtworkUncheckedAll(int value);
-    void ArtistUncheckedAll(int value);
-    void AlbumUncheckedAll(int value);
-    void NotExistUncheckedAll(int value);
     void CurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void CurrentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
     void OpenRepeatMusicPath(QTreeWidgetItem* row, int column);
@@ -250,18 +242,7 @@ private:
     // Whether a fix run asks the service about track: it is listed among the Unrecognized Songs,
     // or a row or cell of it is still unfixed. A song answered already keeps its answer.
     bool NeedsAsking(CMusicObj* track) const;
-    // A song handed over by the analysis, waiting to be filed on the GUI thread.
-    struct PendingTrack
-    {
-        CMusicObj* track = nullptr;
-        int problem = 0;
-        int state = 0;
-        int identify = -1;
-        // The stored artwork, read and written on the caller's thread (file work stays off the
-        // GUI thread): its path, and whether the picture was written there.
-        QString artworkPath;
-        bool artworkSaved = false;
-    };
+    using PendingTrack = ReportPendingTrack;
     // Where a song is listed, so edits and moves find its rows without scanning the pages.
     struct TrackRows
     {
@@ -276,7 +257,6 @@ private:
     void ReleaseRows();
     // Build's steps, in the order it takes them. The splitter holds the tree and, on its right,
     // the pages above the editor; both are their parents' and only Build needs them.
-    QSplitter* BuildCategoryTree();
     void BuildArtworkList();
     void BuildProblemTrees();
     void BuildUnrecognizedTree(QWidget* right);
@@ -290,21 +270,11 @@ private:
     // problems it has a value for now (an answer's, or typed), as the page of a fix run left it.
     // True when a row or cell was added.
     bool ListFoundProblems(CMusicObj* track, int kind, int identify, const PendingTrack* stored);
-    void DropBadge(CTypeTreeItem* entry);
-    // No badge spins any more: a run has ended or stopped.
-    void StopCategoryWork();
-    void MarkDealtCategories(const ReportTally& tally);
-    // Makes the badge column as wide as the widest badge, so every badge lies inside the tree.
-    void FitBadgeColumn();
     void FlushPendingTracks();
     void FileProblemTrack(const PendingTrack& song);
     int FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget* tree, int mode, int checkState,
                         int userValue, bool handled);
     CListItem* AddArtworkCell(CMusicObj* track, int kind, int identify, const PendingTrack* stored);
-    // Where a row of the song goes in its list: before the first row of a later song.
-    int OrderedPlace(const QTreeWidget* tree, CMusicObj* track) const;
-    int OrderedPlace(const CListWidget* list, CMusicObj* track) const;
-    int OrderOf(CMusicObj* track) const { return m_trackOrder.value(track, -1); }
     bool NeedsStoredArtwork(int problem) const;
     void ShowEditorWith(int kind, CMusicObj* track);
     // After a row left its page: the editor shows the row now current there (it saves what it
@@ -312,8 +282,6 @@ private:
     void FollowCurrentRow();
     // Waits for the tag editor's artwork reads and the picture jobs: they may use the tracks.
     void StopThumbJobs();
-    void ChangeChecked(QTreeWidgetItem* row, int column, int bit);
-    void WriteExclusion(CMusicObj* track, bool unchecked, int bit);
     void ForgetRow(CMusicObj* track, QTreeWidgetItem* row);
     void ForgetCell(CMusicObj* track, QListWidgetItem* cell);
     void FinishPull();
@@ -334,7 +302,6 @@ private:
     std::atomic<int> m_nProblemTotal{0};
     std::atomic<bool> m_bUnapplied{false};
 
-    QTreeWidget* m_pTypeTree = nullptr;
     QStackedWidget* m_pStack = nullptr;
     CArtworkList* m_pArtworkPopup = nullptr;
     CListWidget* m_pArtworkList = nullptr;
@@ -347,24 +314,18 @@ private:
     CShowMaxPicture* m_pMaxPicture = nullptr;
     CMusicLink* m_pLink = nullptr;
 
-    // The five entries in tree order (1 .. 5), owned here; the tree holds them only while their
-    // category has rows.
-    std::vector<std::unique_ptr<CTypeTreeItem>> m_entries;
+    // The category tree and its five entries with their badges.
+    std::unique_ptr<CReportCategoryTree> m_pCategories;
 
     const QColor m_unknownColour{QStringLiteral("#32a5e6")};
 
-    // The analysis thread's hand-over.
-    QMutex m_pendingMutex;
-    std::vector<PendingTrack> m_pending;
-    // Stored artwork read ahead by PrepareStoredArtwork; guarded by m_pendingMutex.
-    QHash<CMusicObj*, PendingTrack> m_preparedArtwork;
-    bool m_bFlushPosted = false;
+    // The analysis thread's hand-over, and the stored artwork PrepareStoredArtwork read ahead.
+    CReportHandOver m_handOver;
 
     QHash<CMusicObj*, TrackRows> m_trackRows;
     QHash<int, CMusicObj*> m_identifyTracks;
-    // Each song's place in the analysis: every list keeps its rows in this order, whenever they
-    // came, as the page built from the stored result lists them.
-    QHash<CMusicObj*, int> m_trackOrder;
+    // Each song's place in the analysis, which every list keeps its rows in.
+    CReportOrder m_order;
     QMap<CMusicObj*, CTreeItem*> m_unrecognizedRows;
     CRowReaper* m_pRowReaper = nullptr; // deletes the rows a cleared page let go
     QList<CListItem*> m_takenCells;
@@ -383,9 +344,16 @@ private:
     // Counts resets, so the end of a run that comes back from the writer after one is dropped.
     quint64 m_uFixGeneration = 0;
     FixRunState m_fixRun;
-    int m_nArtworkRemaining = 0;
-    int m_nArtistRemaining = 0;
-    int m_nAlbumRemaining = 0;
+    // The run's cells and rows still waiting for their answer, per page.
+    struct RunRemaining
+    {
+        int artwork = 0;
+        int artist = 0;
+        int album = 0;
+    };
+    RunRemaining m_remaining;
 
     std::unique_ptr<CReportApply> m_pApply;
+    // The check boxes' exclusion words, written through m_pWriter while the page has a library.
+    const CReportChecks m_checks{[this] { return m_pLink ? m_pWriter : nullptr; }};
 };

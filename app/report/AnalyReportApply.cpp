@@ -13,6 +13,7 @@
 #include "MusicFlags.h"
 #include "QuantityWidget.h"
 #include "ReportApply.h"
+#include "ReportCategoryTree.h"
 #include "RowReaper.h"
 #include "TreeItem.h"
 
@@ -103,29 +104,14 @@ void CAnalyReport::EndFixRun()
                 row->setIcon(5, QIcon());
         }
     }
-    StopCategoryWork();
+    m_pCategories->StopWork();
     UpdateFixSummary();
-}
-
-void CAnalyReport::StopCategoryWork()
-{
-    for (auto& entry : m_entries)
-    {
-        if (CQuantityWidget* badge = entry->GetBadge())
-            badge->SetSpinning(false);
-        if (entry->GetBadgePage() == 2)
-            entry->SetBadgePage(0);
-    }
 }
 
 void CAnalyReport::StopAllWork()
 {
     m_bPullStop = true;
-    {
-        QMutexLocker lock(&m_pendingMutex);
-        m_pending.clear();
-        m_preparedArtwork.clear();
-    }
+    m_handOver.Clear();
     StopThumbJobs();
     SetRecognitionHold(false);
     AcrMediaInfoRunnable::ResetFinishedCount();
@@ -144,17 +130,11 @@ void CAnalyReport::ClearReport()
     m_fixRun.Clear();
     m_nProblemTotal = 0;
     m_bUnapplied = false;
-    m_nArtworkRemaining = m_nArtistRemaining = m_nAlbumRemaining = 0;
+    m_remaining = {};
 
-    disconnect(m_pTypeTree, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
-    for (auto& entry : m_entries)
-    {
-        DropBadge(entry.get());
-        entry->SetBadgePage(0);
-    }
-    while (m_pTypeTree->topLevelItemCount() > 0)
-        m_pTypeTree->takeTopLevelItem(0);
-    connect(m_pTypeTree, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
+    disconnect(m_pCategories->Tree(), &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
+    m_pCategories->Empty(true);
+    connect(m_pCategories->Tree(), &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
     ReleaseRows();
     // The next result starts as on a new page, whichever road brings it: no sort of the last
     // one's Unrecognized Songs, the editor folded and hidden.
@@ -194,6 +174,6 @@ void CAnalyReport::ReleaseRows()
     m_pRowReaper->Discard(std::exchange(m_takenAlbumRows, {}));
     FreeOffGuiThread(m_trackRows);
     FreeOffGuiThread(m_identifyTracks);
-    m_trackOrder.clear();
+    m_order.Clear();
     FreeOffGuiThread(m_unrecognizedRows);
 }

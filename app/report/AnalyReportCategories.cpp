@@ -14,6 +14,7 @@
 #include "MusicFlags.h"
 #include "MusicObj.h"
 #include "QuantityWidget.h"
+#include "ReportCategoryTree.h"
 #include "ReportPictures.h"
 #include "ReportPull.h"
 #include "ScreenText.h"
@@ -84,18 +85,7 @@ int CAnalyReport::AddProblemTrack(CMusicObj* track, int problem, int state, int6
     PendingTrack song{track, problem, state, identify, {}, false};
     if (NeedsStoredArtwork(problem))
     {
-        bool prepared = false;
-        {
-            QMutexLocker lock(&m_pendingMutex);
-            if (auto it = m_preparedArtwork.find(track); it != m_preparedArtwork.end())
-            {
-                song.artworkPath = it->artworkPath;
-                song.artworkSaved = it->artworkSaved;
-                m_preparedArtwork.erase(it);
-                prepared = true;
-            }
-        }
-        if (!prepared)
+        if (!m_handOver.TakePrepared(song))
             song.artworkSaved = CReportPictures::StoreSongArtwork(m_pLink, song.track, song.artworkPath);
     }
     if (QThread::currentThread() == thread())
@@ -106,29 +96,14 @@ int CAnalyReport::AddProblemTrack(CMusicObj* track, int problem, int state, int6
         FileProblemTrack(song);
         return 0;
     }
-    bool post = false;
-    {
-        QMutexLocker lock(&m_pendingMutex);
-        m_pending.push_back(std::move(song));
-        if (!m_bFlushPosted)
-        {
-            m_bFlushPosted = true;
-            post = true;
-        }
-    }
-    if (post)
+    if (m_handOver.Push(std::move(song)))
         QMetaObject::invokeMethod(this, &CAnalyReport::FlushPendingTracks, Qt::QueuedConnection);
     return 0;
 }
 
 void CAnalyReport::FlushPendingTracks()
 {
-    std::vector<PendingTrack> batch;
-    {
-        QMutexLocker lock(&m_pendingMutex);
-        batch.swap(m_pending);
-        m_bFlushPosted = false;
-    }
+    const std::vector<PendingTrack> batch = m_handOver.TakeBatch();
     if (batch.empty())
         return;
     const QList<QWidget*> pages = {m_pArtworkList, m_pAlbumTree, m_pArtistTree, m_pMissingTree};
@@ -147,7 +122,7 @@ void CAnalyReport::FlushPendingTracks()
 void CAnalyReport::FileProblemTrack(const PendingTrack& song)
 {
     const int mask = m_nCategoryMask.load();
-    m_trackOrder.insert(song.track, song.identify);
+    m_order.Note(song.track, song.identify);
     if (song.problem & MF_FileMissing)
     {
         if (mask & MF_FileMissing)
@@ -254,7 +229,7 @@ int CAnalyReport::FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget*
     if (userValue >= 0)
         m_identifyTracks.insert(userValue, track);
     row->setSizeHint(0, QSize(ScaledInt(300), ScaledInt(25)));
-    const int place = OrderedPlace(tree, track);
+    const int place = m_order.Place(tree, track);
     tree->insertTopLevelItem(place, row);
     return place;
 }
@@ -275,7 +250,7 @@ CListItem* CAnalyReport::AddArtworkCell(CMusicObj* track, int kind, int identify
     cell->SetLocation(info->Location);
     cell->SetPersistentID(info->PersistentID);
     cell->SetUserValue(identify);
-    m_pArtworkList->insertItem(OrderedPlace(m_pArtworkList, track), cell);
+    m_pArtworkList->insertItem(m_order.Place(m_pArtworkList, track), cell);
     m_trackRows[track].cell = cell;
     if (identify >= 0)
         m_identifyTracks.insert(identify, track);
@@ -354,8 +329,7 @@ void CAnalyReport::PrepareStoredArtwork(CMusicObj* track, int problem)
     PendingTrack song;
     song.track = track;
     song.artworkSaved = CReportPictures::StoreSongArtwork(m_pLink, song.track, song.artworkPath);
-    QMutexLocker lock(&m_pendingMutex);
-    m_preparedArtwork.insert(track, song);
+    m_handOver.Prepare(song);
 }
 
 void CAnalyReport::ClearPullQueue()
@@ -388,51 +362,34 @@ void CAnalyReport::ShowEditorWith(int kind, CMusicObj* track)
 void CAnalyReport::ReflashMusicNum(bool selectFirst)
 {
     WriteUILog(QStringLiteral("CAnalyReport::ReflashMusicNum"));
-    disconnect(m_pTypeTree, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
-    for (auto& entry : m_entries)
-        DropBadge(entry.get());
-    while (m_pTypeTree->topLevelItemCount() > 0)
-        m_pTypeTree->takeTopLevelItem(0);
-
-    for (auto& entry : m_entries)
-    {
-        int count = 0;
-        switch (entry->GetCategory())
+    QTreeWidget* categories = m_pCategories->Tree();
+    disconnect(categories, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
+    m_pCategories->Empty(false);
+    m_pCategories->ListCounted(
+        [this](ReportCategory category)
         {
-        case ReportUnrecognized:
-            count = m_pUnrecognizedTree->topLevelItemCount();
-            break;
-        case ReportArtwork:
-            count = m_pArtworkList->count();
-            break;
-        case ReportArtist:
-            count = m_pArtistTree->topLevelItemCount();
-            break;
-        case ReportAlbum:
-            count = m_pAlbumTree->topLevelItemCount();
-            break;
-        case ReportMissingFile:
-            count = m_pMissingTree->topLevelItemCount();
-            break;
-        }
-        if (count <= 0)
-            continue;
-        auto* badge = new CQuantityWidget(count);
-        entry->SetBadge(badge);
-        entry->SetBadgePage(entry->GetBadgePage());
-        if (entry->GetBadgePage() == 2)
-            badge->SetSpinning(true);
-        m_pTypeTree->addTopLevelItem(entry.get());
-        m_pTypeTree->setItemWidget(entry.get(), 3, badge);
-    }
-    FitBadgeColumn();
+            switch (category)
+            {
+            case ReportUnrecognized:
+                return m_pUnrecognizedTree->topLevelItemCount();
+            case ReportArtwork:
+                return m_pArtworkList->count();
+            case ReportArtist:
+                return m_pArtistTree->topLevelItemCount();
+            case ReportAlbum:
+                return m_pAlbumTree->topLevelItemCount();
+            case ReportMissingFile:
+                return m_pMissingTree->topLevelItemCount();
+            }
+            return 0;
+        });
 
-    if (m_pTypeTree->topLevelItemCount() > 0)
+    if (categories->topLevelItemCount() > 0)
     {
-        auto* first = static_cast<CTypeTreeItem*>(m_pTypeTree->topLevelItem(0));
+        auto* first = static_cast<CTypeTreeItem*>(categories->topLevelItem(0));
         if (first->GetBadge())
             first->GetBadge()->SetSelected(true);
-        m_pTypeTree->setCurrentItem(first);
+        categories->setCurrentItem(first);
         ClickType(first, nullptr);
         if (selectFirst)
         {
@@ -462,7 +419,7 @@ void CAnalyReport::ReflashMusicNum(bool selectFirst)
             }
         }
     }
-    connect(m_pTypeTree, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
+    connect(categories, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
 }
 
 void CAnalyReport::SendSummaryFor(CTypeTreeItem* entry)
@@ -555,7 +512,7 @@ void CAnalyReport::PauseFixView()
 {
     SetRecognitionHold(true);
     m_pArtworkList->SetBusyAnimationRunning(false);
-    for (auto& entry : m_entries)
+    for (const auto& entry : m_pCategories->Entries())
     {
         const ReportCategory c = entry->GetCategory();
         if ((c == ReportArtwork || c == ReportArtist || c == ReportAlbum) && entry->GetBadge())
@@ -570,7 +527,7 @@ void CAnalyReport::ResumeFixView()
 {
     SetRecognitionHold(false);
     m_pArtworkList->SetBusyAnimationRunning(true);
-    for (auto& entry : m_entries)
+    for (const auto& entry : m_pCategories->Entries())
     {
         const ReportCategory c = entry->GetCategory();
         if ((c == ReportArtwork || c == ReportArtist || c == ReportAlbum) && entry->GetBadge())
@@ -649,31 +606,13 @@ ReportTally CAnalyReport::Tally() const
 
 void CAnalyReport::MarkDealtCategories()
 {
-    MarkDealtCategories(Tally());
-}
-
-void CAnalyReport::MarkDealtCategories(const ReportTally& tally)
-{
-    // A category every row of which is fixed (the missing files: removed by an apply) shows its
-    // check, in the session that fixed it and in a result saved or continued from it; one with a
-    // row still open shows its count once no work runs for it.
-    for (auto& entry : m_entries)
-    {
-        const bool spinning = entry->GetBadge() && entry->GetBadge()->IsSpinning();
-        if (spinning)
-            continue;
-        // The Unrecognized Songs are listed while something is left to find: never a check.
-        if (entry->GetCategory() != ReportUnrecognized && tally.Of(entry->GetCategory()).Dealt())
-            entry->SetBadgePage(1);
-        else if (entry->GetBadgePage() != 0)
-            entry->SetBadgePage(0);
-    }
+    m_pCategories->MarkDealt(Tally());
 }
 
 int CAnalyReport::UpdateFixSummary()
 {
     const ReportTally tally = Tally();
-    MarkDealtCategories(tally);
+    m_pCategories->MarkDealt(tally);
     const int remaining = tally.Remaining();
     const int fixedSongs = tally.fixedSongs;
     const int fixedProblems = tally.FixedProblems();

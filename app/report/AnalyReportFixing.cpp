@@ -13,6 +13,7 @@
 #include "MusicObj.h"
 #include "PullResultKeys.h"
 #include "QuantityWidget.h"
+#include "ReportCategoryTree.h"
 #include "ReportPictures.h"
 #include "ReportPull.h"
 #include "RowReaper.h"
@@ -115,9 +116,9 @@ void CAnalyReport::StartPull(bool unrecognizedOnly, bool continued)
     const QMap<int, QString>& queue = m_pPull->Queue();
     songs->reserve(static_cast<size_t>(queue.size()));
     // Only the rows and categories of the songs asked show work, and only until their answers.
-    m_nArtistRemaining = 0;
-    m_nAlbumRemaining = 0;
-    m_nArtworkRemaining = 0;
+    m_remaining.artist = 0;
+    m_remaining.album = 0;
+    m_remaining.artwork = 0;
     // A new pass asks afresh: the marks of the songs an earlier pass had answered go, before any
     // answer of this one is marked.
     if (!continued && m_pLink)
@@ -143,19 +144,19 @@ void CAnalyReport::StartPull(bool unrecognizedOnly, bool continued)
             if (row && row->GetUserValue() == it.key() && row->GetFixState() != ERowFixState::Fixed)
             {
                 row->setIcon(5, LoadingIcon());
-                ++(row == rows.artist ? m_nArtistRemaining : m_nAlbumRemaining);
+                ++(row == rows.artist ? m_remaining.artist : m_remaining.album);
             }
         }
         if (rows.cell && rows.cell->GetUserValue() == it.key() &&
             rows.cell->GetLoadState() != ERowFixState::Fixed)
-            ++m_nArtworkRemaining;
+            ++m_remaining.artwork;
     }
-    for (auto& entry : m_entries)
+    for (const auto& entry : m_pCategories->Entries())
     {
         const ReportCategory c = entry->GetCategory();
-        const int asked = c == ReportArtwork  ? m_nArtworkRemaining
-                          : c == ReportArtist ? m_nArtistRemaining
-                          : c == ReportAlbum  ? m_nAlbumRemaining
+        const int asked = c == ReportArtwork  ? m_remaining.artwork
+                          : c == ReportArtist ? m_remaining.artist
+                          : c == ReportAlbum  ? m_remaining.album
                                               : 0;
         if (asked > 0 && entry->GetBadge())
         {
@@ -288,8 +289,8 @@ void CAnalyReport::PullSuccessSlot(const QMap<QString, QVariant>& answer)
         read.values.append(artworkPath);
     }
 
-    bool matched = FixAnsweredRow(rows.artist, m_pArtistTree, m_nArtistRemaining, read, read.artist);
-    matched |= FixAnsweredRow(rows.album, m_pAlbumTree, m_nAlbumRemaining, read, read.album);
+    bool matched = FixAnsweredRow(rows.artist, m_pArtistTree, m_remaining.artist, read, read.artist);
+    matched |= FixAnsweredRow(rows.album, m_pAlbumTree, m_remaining.album, read, read.album);
     matched |= FixAnsweredCell(rows.cell, read.identify, artworkPath);
     if (unrecognized && read.mask)
     {
@@ -376,7 +377,7 @@ bool CAnalyReport::FixAnsweredCell(CListItem* cell, int identify, const QString&
         cell->SetArtworkState(ArtworkFailed, false);
         cell->SetLoadState(ERowFixState::Failed);
     }
-    m_nArtworkRemaining = std::max(0, m_nArtworkRemaining - 1);
+    m_remaining.artwork = std::max(0, m_remaining.artwork - 1);
     m_pArtworkList->viewport()->update();
     return true;
 }
@@ -422,13 +423,13 @@ void CAnalyReport::PullFailSlot(int identify)
     {
         rows.artist->setIcon(5, FailedIcon());
         rows.artist->SetFixState(ERowFixState::Failed);
-        m_nArtistRemaining = std::max(0, m_nArtistRemaining - 1);
+        m_remaining.artist = std::max(0, m_remaining.artist - 1);
     }
     if (failed(rows.album))
     {
         rows.album->setIcon(5, FailedIcon());
         rows.album->SetFixState(ERowFixState::Failed);
-        m_nAlbumRemaining = std::max(0, m_nAlbumRemaining - 1);
+        m_remaining.album = std::max(0, m_remaining.album - 1);
     }
     if (rows.cell && rows.cell->GetUserValue() == identify &&
         rows.cell->GetLoadState() != ERowFixState::Fixed)
@@ -436,7 +437,7 @@ void CAnalyReport::PullFailSlot(int identify)
         rows.cell->SetArtworkState(ArtworkFailed, false);
         rows.cell->SetLoadState(ERowFixState::Failed);
         m_pArtworkList->SetRowBusy(rows.cell, false);
-        m_nArtworkRemaining = std::max(0, m_nArtworkRemaining - 1);
+        m_remaining.artwork = std::max(0, m_remaining.artwork - 1);
     }
 }
 
@@ -460,7 +461,7 @@ void CAnalyReport::FinishPull()
 {
     // The run has ended: no category shows work any more; the summary below gives each its
     // check or its count.
-    StopCategoryWork();
+    m_pCategories->StopWork();
     ReshowAnsweredRows();
     RecheckAnsweredUnrecognized();
     // Each song that moves is marked in the database (AddUnrecognizedTrack) by the fix writer, which

@@ -14,6 +14,7 @@
 #include "ModifyMusicInfo.h"
 #include "MusicFlags.h"
 #include "MusicObj.h"
+#include "ReportCategoryTree.h"
 #include "ReportPictures.h"
 #include "RowReaper.h"
 #include "ScreenText.h"
@@ -38,70 +39,6 @@ using report_detail::Shown;
 
 // ---------------------------------------------------------------------------------------------
 // Checking, the current song, sorting and pictures
-
-void CAnalyReport::WriteExclusion(CMusicObj* track, bool unchecked, int bit)
-{
-    if (m_pLink && track)
-        m_pWriter->ChangeState(track, unchecked ? 0 : bit, unchecked ? bit : 0);
-}
-
-void CAnalyReport::ChangeChecked(QTreeWidgetItem* item, int column, int bit)
-{
-    if (column != 0)
-        return;
-    if (auto* row = dynamic_cast<CTreeItem*>(item))
-        WriteExclusion(row->GetMusicData(), row->checkState(0) != Qt::Checked, bit);
-}
-
-void CAnalyReport::ArtworkChangeChecked(QListWidgetItem* item)
-{
-    if (auto* cell = dynamic_cast<CListItem*>(item))
-        WriteExclusion(cell->GetMusicData(), cell->GetCheckState() != Qt::Checked, MF_Artwork);
-}
-
-void CAnalyReport::ArtistChangeChecked(QTreeWidgetItem* row, int column)
-{
-    ChangeChecked(row, column, MF_Artist);
-}
-
-void CAnalyReport::AlbumChangeChecked(QTreeWidgetItem* row, int column)
-{
-    ChangeChecked(row, column, MF_Album);
-}
-
-void CAnalyReport::NotExistChangeChecked(QTreeWidgetItem* row, int column)
-{
-    ChangeChecked(row, column, MF_FileMissing);
-    // A song whose file is gone, checked while still in the library, is something to apply.
-    if (auto* song = dynamic_cast<CTreeItem*>(row); column == 0 && song &&
-                                                    song->checkState(0) == Qt::Checked &&
-                                                    song->GetFixState() != ERowFixState::Fixed)
-        emit ResultChanged();
-}
-
-void CAnalyReport::ArtworkUncheckedAll(int value)
-{
-    if (m_pLink)
-        m_pWriter->ChangeAllStates(MF_Artwork, value);
-}
-
-void CAnalyReport::ArtistUncheckedAll(int value)
-{
-    if (m_pLink)
-        m_pWriter->ChangeAllStates(MF_Artist, value);
-}
-
-void CAnalyReport::AlbumUncheckedAll(int value)
-{
-    if (m_pLink)
-        m_pWriter->ChangeAllStates(MF_Album, value);
-}
-
-void CAnalyReport::NotExistUncheckedAll(int value)
-{
-    if (m_pLink)
-        m_pWriter->ChangeAllStates(MF_FileMissing, value);
-}
 
 void CAnalyReport::CurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem*)
 {
@@ -395,8 +332,8 @@ void CAnalyReport::MoveFailedItemOK()
     std::stable_sort(rows.begin(), rows.end(),
                      [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b)
                      {
-                         return OrderOf(static_cast<const CTreeItem*>(a)->GetMusicData()) <
-                                OrderOf(static_cast<const CTreeItem*>(b)->GetMusicData());
+                         return m_order.Of(static_cast<const CTreeItem*>(a)->GetMusicData()) <
+                                m_order.Of(static_cast<const CTreeItem*>(b)->GetMusicData());
                      });
     m_pUnrecognizedTree->addTopLevelItems(rows);
     m_pUnrecognizedTree->setUpdatesEnabled(true);
@@ -419,48 +356,6 @@ void CAnalyReport::StopThumbJobs()
     if (!m_pPictures)
         return;
     m_pPictures->Stop();
-}
-
-namespace
-{
-
-// The first place in [0, count) whose song comes later than order, the rows being in order: a
-// binary search, as a Refix may put back thousands of rows among thousands.
-int FirstLater(int count, int order, const std::function<int(int)>& orderAt)
-{
-    int low = 0;
-    int high = count;
-    while (low < high)
-    {
-        const int mid = low + (high - low) / 2;
-        if (orderAt(mid) <= order)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return low;
-}
-
-} // namespace
-
-int CAnalyReport::OrderedPlace(const QTreeWidget* tree, CMusicObj* track) const
-{
-    return FirstLater(tree->topLevelItemCount(), OrderOf(track),
-                      [&](int i)
-                      {
-                          const auto* row = dynamic_cast<const CTreeItem*>(tree->topLevelItem(i));
-                          return row ? OrderOf(row->GetMusicData()) : -1;
-                      });
-}
-
-int CAnalyReport::OrderedPlace(const CListWidget* list, CMusicObj* track) const
-{
-    return FirstLater(list->count(), OrderOf(track),
-                      [&](int i)
-                      {
-                          const auto* cell = dynamic_cast<const CListItem*>(list->item(i));
-                          return cell ? OrderOf(cell->GetMusicData()) : -1;
-                      });
 }
 
 void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkState)
@@ -596,10 +491,10 @@ void CAnalyReport::EditFixItem(void* handle)
         delete row;
         // A category the edit gave a row may come above: the user stays in the one they work in,
         // on the row they picked there.
-        QTreeWidgetItem* current = m_pTypeTree->currentItem();
+        QTreeWidgetItem* current = m_pCategories->Tree()->currentItem();
         ReflashView(false);
-        if (current && m_pTypeTree->indexOfTopLevelItem(current) >= 0)
-            m_pTypeTree->setCurrentItem(current);
+        if (current && m_pCategories->Tree()->indexOfTopLevelItem(current) >= 0)
+            m_pCategories->Tree()->setCurrentItem(current);
         UpdateFixSummary();
         emit ReportFixAllComplete();
         m_fixRun.run = EFixRunState::None;
@@ -616,10 +511,10 @@ void CAnalyReport::EditFixItem(void* handle)
     // result lists it; the page stays where the user is.
     if (m_fixRun.Idle() && ListFoundProblems(track, row->GetKind(), -1, nullptr))
     {
-        QTreeWidgetItem* current = m_pTypeTree->currentItem();
+        QTreeWidgetItem* current = m_pCategories->Tree()->currentItem();
         ReflashMusicNum(false);
-        if (current && m_pTypeTree->indexOfTopLevelItem(current) >= 0)
-            m_pTypeTree->setCurrentItem(current);
+        if (current && m_pCategories->Tree()->indexOfTopLevelItem(current) >= 0)
+            m_pCategories->Tree()->setCurrentItem(current);
         UpdateFixSummary();
     }
 }
