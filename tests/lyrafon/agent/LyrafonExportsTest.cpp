@@ -320,14 +320,14 @@ TEST(LyrafonArtworkQuestions, AskedInTheLibrarysOrderTheyAnswerAsEachAskedAlone)
         {
             if (cover && format == AudioFormat::Ogg)
                 continue; // the fixture gives Vorbis no cover
-            AudioSpec spec;
-            spec.format = format;
-            spec.seconds = 0.3;
+            AudioSpec sound;
+            sound.format = format;
+            sound.seconds = 0.3;
             if (cover)
-                spec.artwork = makePicture(8, 8, 0x102030u);
+                sound.artwork = makePicture(8, 8, 0x102030u);
             const QString path = home.file(
                 QStringLiteral("Music/Songs/%1 %2.%3").arg(int(format)).arg(cover).arg(extensionOf(format)));
-            ASSERT_TRUE(makeAudioFile(path, spec));
+            ASSERT_TRUE(makeAudioFile(path, sound));
             songs.push_back(path);
             places.push_back(fileUrl(path));
         }
