@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QListWidget;
 class QListWidgetItem;
 class QTreeWidgetItem;
 
@@ -20,7 +21,10 @@ class QTreeWidgetItem;
 // part of a second (Home after a large result). They are out of every view when handed over, and
 // their destructors touch nothing else. GUI thread only; what is left when the reaper goes with its
 // page (the window closing) passes to a reaper of the application's, which goes on a batch per turn
-// and goes itself when done.
+// and goes itself when done. A whole list may be handed over with its cells (out of every view, its
+// model quiet, no one's child): they are taken out from the end and deleted a batch per turn, then
+// the list. A list still holding cells when the reaper goes has them taken out then, and goes with
+// it: a widget must not outlive the application, as the heir may.
 class CRowReaper : public QObject
 {
 public:
@@ -36,7 +40,8 @@ public:
         if (Pending() > 0 && !m_timer.isActive())
             m_timer.start();
     }
-    size_t Pending() const { return m_rows.size() + m_cells.size(); }
+    void Discard(std::unique_ptr<QListWidget> list);
+    size_t Pending() const;
 
 private:
     template <typename Kept, typename Row>
@@ -52,6 +57,7 @@ private:
 
     std::vector<std::unique_ptr<QTreeWidgetItem>> m_rows;
     std::vector<std::unique_ptr<QListWidgetItem>> m_cells;
+    std::vector<std::unique_ptr<QListWidget>> m_lists;
     QTimer m_timer;
 };
 

@@ -9,6 +9,7 @@
 #include "Duplicate.h"
 #include "MainUI.h"
 #include "MusicFlags.h"
+#include "ReportPull.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -186,7 +187,7 @@ void CAnalyzeThread::run()
         {
             if (owner->Shared().IsStopRequested() || owner->Shared().Generation() != generation)
                 return;
-            report->ClearPullQueue();
+            report->Pull()->Queue().clear();
         },
         Qt::QueuedConnection);
 
@@ -271,7 +272,7 @@ void CAnalyzeThread::LoadDuplicateGroups()
     const int n = m_pMusicLink->GetDedupeLoadCount();
     m_pOwner->Shared().SetScoreStep(n > 0 ? 10000.0 / n : 0.0);
     m_pReport->SetCategoryMask(MF_Artwork | MF_FileMissing | MF_Artist | MF_Album);
-    m_pReport->ClearPullQueue();
+    m_pReport->Pull()->Queue().clear();
     const DedupeLoadCounts counts = LoadDedupeGroups(*m_pMusicLink, *m_pDuplicate);
     const int members = counts.members;
     m_pOwner->Shared().SetScore(n > 0 ? static_cast<double>(n - members) / n * 10000.0 : 10000.0);

@@ -27,7 +27,7 @@ void CFixRunWords::ForgetCategory()
 bool CFixRunWords::FixPassFailed(const CAnalyReport& report) const
 {
     // No song of the result has a problem fixed, whichever road brought the page here.
-    return report.FixedSongs() == 0;
+    return report.Tally().fixedSongs == 0;
 }
 
 QStringList CFixRunWords::FixEndHints(const CAnalyReport& report) const

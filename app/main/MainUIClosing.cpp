@@ -20,6 +20,8 @@
 #include "MusicObj.h"
 #include "NestedWait.h"
 #include "ReadyLoadThread.h"
+#include "ReportEditor.h"
+#include "ReportPull.h"
 #include "StartUI.h"
 #include "UILog.h"
 #include "UserInputHold.h"
@@ -71,7 +73,7 @@ void CMainUI::closeEvent(QCloseEvent* event)
     const auto asked = qScopeGuard([this]() { m_flow.AskEnded(); });
     WriteUILog(QStringLiteral("Enter CMainUI::closeEvent!"));
     // What the tag editor holds is a fix like any other: saved first, so the question covers it.
-    if (!m_pages->Report()->CommitEdits())
+    if (!m_pages->Report()->TagEditor()->CommitEdits())
     {
         event->ignore();
         return;
@@ -115,7 +117,7 @@ void CMainUI::closeEvent(QCloseEvent* event)
     {
         const CUserInputHold held;
         m_pages->Report()->StopAllWork();
-        m_pages->Report()->WaitPullIdle();
+        m_pages->Report()->Pull()->WaitIdle();
         // A report still on its way is stopped, not waited for, and kept for mailing by hand.
         m_pMainMenu->AbandonBugReport();
     }

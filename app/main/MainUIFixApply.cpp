@@ -18,6 +18,7 @@
 #include "CountTexts.h"
 #include "Duplicate.h"
 #include "DuplicateControl.h"
+#include "FixWriter.h"
 #include "HeaderTexts.h"
 #include "MainMenu.h"
 #include "ModifyMusicInfo.h"
@@ -25,6 +26,8 @@
 #include "PauseControl.h"
 #include "ReadyLoadThread.h"
 #include "ReportApply.h"
+#include "ReportEditor.h"
+#include "ReportPull.h"
 #include "ResultMarks.h"
 #include "RunHeader.h"
 #include "StateTexts.h"
@@ -56,7 +59,7 @@ void CMainUI::RunFixAll(bool continued)
     // The run hides the editor: what it holds is saved to its song first, not dropped. First of
     // all, as the save may end a fix of its own and set the page's end look. A refused save (a
     // blank title, the user told) starts no run.
-    if (!m_pages->Report()->CommitEdits() || !m_flow.BeginFix())
+    if (!m_pages->Report()->TagEditor()->CommitEdits() || !m_flow.BeginFix())
         return;
     m_actions->Pause()->SetActions(true, false);
     m_actions->Pause()->SetLook(true);
@@ -72,7 +75,7 @@ void CMainUI::RunFixAll(bool continued)
     m_pages->Report()->SetFixMode(EFixStage::Running);
     m_pages->Report()->SetRunState(EFixRunState::Running);
     m_actions->Stack()->setCurrentIndex(ActionPause);
-    m_pages->Report()->StopPlay();
+    m_pages->Report()->TagEditor()->StopPlay();
     m_pages->Report()->StartPull(false, continued);
 }
 
@@ -124,7 +127,7 @@ void CMainUI::ReportFixAllComplete()
     if (!m_flow.FixPassEnded())
         return;
     if (passEnded)
-        m_words.SetServiceUnreached(m_pages->Report()->ServiceUnreachable());
+        m_words.SetServiceUnreached(m_pages->Report()->Pull()->Unreachable());
     m_texts->HeaderStack()->setCurrentIndex(HeaderHint);
     m_texts->HintLine()->SetShadeHidden(false);
     m_actions->Pause()->SetActions(false, false);
@@ -133,7 +136,7 @@ void CMainUI::ReportFixAllComplete()
     // Behind the songs' marks the pass's end queued (the Unrecognized Songs): the end marks'
     // transaction would otherwise take them in, and the writer would call them done uncommitted.
     m_pResultMarks->SetEndMarks(ResultStageFixed, false, m_words.ServiceUnreached(),
-                                [report = m_pages->Report()] { report->WaitFixWrites(); });
+                                [report = m_pages->Report()] { report->StateWriter()->WaitIdle(); });
 }
 
 void CMainUI::EndFixRunHere()
@@ -292,8 +295,8 @@ void CMainUI::UpdataApplyOK()
             m_pResultMarks->SetStage(ResultStageFixed);
             // Kept as fixed, the page stands as after the fix pass, as a reload of it opens: the
             // editor the apply folded to save its edits opens again on the song it holds.
-            if (m_pages->Report()->Editor()->IsContentHidden())
-                m_pages->Report()->Editor()->EditHide();
+            if (m_pages->Report()->TagEditor()->Widget()->IsContentHidden())
+                m_pages->Report()->TagEditor()->Widget()->EditHide();
         }
     }
     else
@@ -512,13 +515,13 @@ void CMainUI::GoHome()
         // window as it was.
         if (answer == 3)
         {
-            if ((applying || m_pages->Report()->CommitEdits()) && ApplyBeforeLeaving())
+            if ((applying || m_pages->Report()->TagEditor()->CommitEdits()) && ApplyBeforeLeaving())
                 m_flow.ApplyChosenAtHome();
             return;
         }
     }
     // What the tag editor holds is saved first: it is asked about like any other fix.
-    if (!m_pApplyThread->isRunning() && !m_pages->Report()->CommitEdits())
+    if (!m_pApplyThread->isRunning() && !m_pages->Report()->TagEditor()->CommitEdits())
         return;
     // Fixes not yet applied, or not yet written by an apply under way or paused, are not dropped
     // unasked: the closing question, and the apply goes home once the results are written.

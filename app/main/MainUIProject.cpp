@@ -16,6 +16,7 @@
 #include "HeaderTexts.h"
 #include "MusicObj.h"
 #include "PauseControl.h"
+#include "ReportEditor.h"
 #include "ResultMarks.h"
 #include "RunHeader.h"
 #include "StartUI.h"
@@ -39,7 +40,7 @@ bool CMainUI::ApplyOrSave(int which)
     {
         // What the tag editor holds goes into the project too; a refused save (a blank title, the
         // user told) saves nothing.
-        if (!m_pages->Report()->CommitEdits())
+        if (!m_pages->Report()->TagEditor()->CommitEdits())
         {
             if (held)
                 SetRecognitionHold(true);
@@ -71,7 +72,7 @@ void CMainUI::LoadXMLPath()
 void CMainUI::ButControl()
 {
     // The run hides the editor: what it holds is saved to its song first (see Fixall).
-    if (!m_pages->Report()->CommitEdits())
+    if (!m_pages->Report()->TagEditor()->CommitEdits())
         return;
     // Songs still ticked for fixing go through Fix All; otherwise the failed songs are retried.
     if (m_pages->Report()->IsNeedFix())

@@ -22,6 +22,7 @@
 #include "NativePath.h"
 #include "PauseControl.h"
 #include "ReadyLoadThread.h"
+#include "ReportEditor.h"
 #include "ResultMarks.h"
 #include "RowReaper.h"
 #include "RunHeader.h"
@@ -414,8 +415,9 @@ void CMainUI::UpdataReport()
             const bool pastScore = m_eRunMode == RunModeProject &&
                                    (reached != ResultStageScored || m_pages->Report()->HasUnappliedChanges());
             m_pages->Report()->ReflashView(pastScore);
-            if (pastScore && reached == ResultStageApplied && !m_pages->Report()->Editor()->IsContentHidden())
-                m_pages->Report()->Editor()->EditHide();
+            if (pastScore && reached == ResultStageApplied &&
+                !m_pages->Report()->TagEditor()->Widget()->IsContentHidden())
+                m_pages->Report()->TagEditor()->Widget()->EditHide();
             m_pages->Stack()->setCurrentIndex(PageReport);
             m_actions->Stack()->setCurrentIndex(ActionFixAll);
             if (score < 7000.0)

@@ -9,6 +9,7 @@
 #include "CWarnMessage.h"
 #include "Duplicate.h"
 #include "FileDialogs.h"
+#include "FixWriter.h"
 #include "MusicObj.h"
 #include "NativePath.h"
 #include "NestedWait.h"
@@ -141,7 +142,7 @@ bool CWorkFiles::SaveProject(bool engineDuplicates, double scoreStep)
         result = RunAndWait(
             [link, report, marks, target]()
             {
-                report->WaitFixWrites();
+                report->StateWriter()->WaitIdle();
                 // The project opens at the stage the result has reached.
                 marks->WaitWritten();
                 return link->BackupMusicLibrary(target);

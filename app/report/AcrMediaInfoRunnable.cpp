@@ -1,9 +1,9 @@
 #include "AcrMediaInfoRunnable.h"
 
-#include "AnalyReport.h"
 #include "AppGlobals.h"
 #include "CACRrecognize.h"
 #include "PullResultKeys.h"
+#include "ReportAnswers.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -24,7 +24,7 @@ AcrMediaInfoRunnable::AcrMediaInfoRunnable(int identify, const QString& path, in
 
 AcrMediaInfoRunnable::~AcrMediaInfoRunnable() = default;
 
-void AcrMediaInfoRunnable::SetOwner(CAnalyReport* owner)
+void AcrMediaInfoRunnable::SetOwner(CReportAnswers* owner)
 {
     m_pOwnerForPool = owner;
     m_pOwner = owner;
@@ -42,7 +42,7 @@ void AcrMediaInfoRunnable::ResetFinishedCount()
 
 void AcrMediaInfoRunnable::run()
 {
-    CAnalyReport* owner = m_pOwnerForPool;
+    CReportAnswers* owner = m_pOwnerForPool;
     if (!owner || owner->IsPullStopped())
     {
         deleteLater();
@@ -92,7 +92,7 @@ void AcrMediaInfoRunnable::run()
                                 QLatin1String(PullResultKeys::kSuccess))
     {
         answer.insert(QLatin1String(kStoredArtwork),
-                      CAnalyReport::StoreAnswerArtwork(cover, m_sArtworkTarget));
+                      CReportAnswers::StoreAnswerArtwork(cover, m_sArtworkTarget));
         answer.remove(QLatin1String(PullResultKeys::kImageBuffer));
     }
     // Handed over under a lock as well as by the queued call: the answer was built on this thread.
@@ -122,7 +122,7 @@ void AcrMediaInfoRunnable::MusicInfo(const QMap<QString, QVariant>& answer, int 
     using namespace PullResultKeys;
     // Whatever happens below, the job is done with.
     deleteLater();
-    CAnalyReport* owner = m_pOwner.data();
+    CReportAnswers* owner = m_pOwner.data();
     if (!owner || owner->IsPullStopped())
     {
         emit SigMusicInfoReadFinished();

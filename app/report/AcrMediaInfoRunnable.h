@@ -9,7 +9,7 @@
 
 #include <mutex>
 
-class CAnalyReport;
+class CReportAnswers;
 
 // One recognition of one song, run on the report page's thread pool: it identifies the file in a
 // local event loop on its pool thread, holds the answer there while the fix view is paused, and
@@ -27,7 +27,7 @@ public:
     AcrMediaInfoRunnable(int identify, const QString& path, int total);
     ~AcrMediaInfoRunnable() override;
 
-    void SetOwner(CAnalyReport* owner);
+    void SetOwner(CReportAnswers* owner);
     // Where a cover that comes with the answer is stored; set before the job starts.
     void SetArtworkTarget(const QString& path) { m_sArtworkTarget = path; }
     void run() override;
@@ -50,8 +50,8 @@ signals:
 
 private:
     int m_nTotal = 0;
-    CAnalyReport* m_pOwnerForPool = nullptr; // read on the pool thread; the page waits for its pool
-    QPointer<CAnalyReport> m_pOwner;         // read on the GUI thread
+    CReportAnswers* m_pOwnerForPool = nullptr; // read on the pool thread; the page waits for its pool
+    QPointer<CReportAnswers> m_pOwner;         // read on the GUI thread
     int m_nIdentify = 0;
     QString m_sPath;
     QString m_sArtworkTarget;

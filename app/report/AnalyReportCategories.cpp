@@ -15,8 +15,11 @@
 #include "MusicObj.h"
 #include "QuantityWidget.h"
 #include "ReportCategoryTree.h"
+#include "ReportEditor.h"
 #include "ReportPictures.h"
 #include "ReportPull.h"
+#include "ReportRows.h"
+#include "ReportViews.h"
 #include "ScreenText.h"
 #include "StyleTemplates.h"
 #include "TreeItem.h"
@@ -55,35 +58,22 @@ int PageOf(ReportCategory category)
     return 0;
 }
 
-QFont RowFont()
+// Whether the analysis hands a song of this problem over with its stored artwork read.
+bool NeedsStoredArtwork(int problem, int mask)
 {
-    QFont font = QApplication::font();
-    // Scaled as every other text of the window, the artwork grid's titles included.
-    font.setPointSize(qMax(1, ScaledInt(10)));
-    return font;
+    return !(problem & MF_FileMissing) && (problem & MF_Artwork) && (mask & MF_Artwork);
 }
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Songs of the analysis
 
-QString CAnalyReport::StoreAnswerArtwork(const QByteArray& bytes, const QString& target)
-{
-    if (bytes.isEmpty() || target.isEmpty())
-        return {};
-    // Any format the answer came in; stored as the JPEG its name says.
-    const QImage image = QImage::fromData(bytes);
-    if (image.isNull() || !CReportPictures::SaveInsidePictureFolder(image, target))
-        return {};
-    return target;
-}
-
 int CAnalyReport::AddProblemTrack(CMusicObj* track, int problem, int state, int64_t, int identify, int)
 {
     if (m_nStop.load() || !track)
         return 0;
     PendingTrack song{track, problem, state, identify, {}, false};
-    if (NeedsStoredArtwork(problem))
+    if (NeedsStoredArtwork(problem, m_nCategoryMask.load()))
     {
         if (!m_handOver.TakePrepared(song))
             song.artworkSaved = CReportPictures::StoreSongArtwork(m_pLink, song.track, song.artworkPath);
@@ -106,7 +96,8 @@ void CAnalyReport::FlushPendingTracks()
     const std::vector<PendingTrack> batch = m_handOver.TakeBatch();
     if (batch.empty())
         return;
-    const QList<QWidget*> pages = {m_pArtworkList, m_pAlbumTree, m_pArtistTree, m_pMissingTree};
+    const QList<QWidget*> pages = {m_views->ArtworkList(), m_views->AlbumTree(), m_views->ArtistTree(),
+                                   m_views->MissingTree()};
     for (QWidget* page : pages)
         page->setUpdatesEnabled(false);
     for (const PendingTrack& song : batch)
@@ -122,12 +113,13 @@ void CAnalyReport::FlushPendingTracks()
 void CAnalyReport::FileProblemTrack(const PendingTrack& song)
 {
     const int mask = m_nCategoryMask.load();
-    m_order.Note(song.track, song.identify);
+    m_rows->Order().Note(song.track, song.identify);
     if (song.problem & MF_FileMissing)
     {
         if (mask & MF_FileMissing)
-            FillProblemTree(song.track, song.problem, m_pMissingTree, 1,
-                            (song.state & MF_FileMissing) ? 0 : 2, -1, song.state & MF_RemovalApplied);
+            m_rows->FillProblemTree(song.track, song.problem, m_views->MissingTree(), 1,
+                                    (song.state & MF_FileMissing) ? 0 : 2, -1,
+                                    song.state & MF_RemovalApplied);
         return;
     }
     if (song.state & MF_Unrecognized)
@@ -137,12 +129,12 @@ void CAnalyReport::FileProblemTrack(const PendingTrack& song)
         // the service about them as in the session that left them.
         AddUnrecognizedTrack(song.track, song.problem, 2);
         // Sorted as the fix pass leaves the list (MoveFailedItemOK).
-        if (!m_pUnrecognizedTree->isSortingEnabled())
-            m_pUnrecognizedTree->setSortingEnabled(true);
-        if (CTreeItem* row = m_unrecognizedRows.value(song.track))
+        if (!m_views->UnrecognizedTree()->isSortingEnabled())
+            m_views->UnrecognizedTree()->setSortingEnabled(true);
+        if (CTreeItem* row = m_rows->UnrecognizedRow(song.track))
         {
             m_pPictures->ShowSongPicture(row, song.track, true);
-            m_identifyTracks.insert(song.identify, song.track);
+            m_rows->NoteIdentify(song.identify, song.track);
             m_pPull->Queue().insert(song.identify, row->GetLocation());
             ListFoundProblems(song.track, song.problem, song.identify, &song);
         }
@@ -150,14 +142,14 @@ void CAnalyReport::FileProblemTrack(const PendingTrack& song)
     }
     bool added = false;
     if ((song.problem & MF_Artist) && (mask & MF_Artist))
-        added |= FillProblemTree(song.track, song.problem, m_pArtistTree, 2, (song.state & MF_Artist) ? 0 : 2,
-                                 song.identify, false) >= 0;
+        added |= m_rows->FillProblemTree(song.track, song.problem, m_views->ArtistTree(), 2,
+                                         (song.state & MF_Artist) ? 0 : 2, song.identify, false) >= 0;
     if ((song.problem & MF_Album) && (mask & MF_Album))
-        added |= FillProblemTree(song.track, song.problem, m_pAlbumTree, 3, (song.state & MF_Album) ? 0 : 2,
-                                 song.identify, false) >= 0;
+        added |= m_rows->FillProblemTree(song.track, song.problem, m_views->AlbumTree(), 3,
+                                         (song.state & MF_Album) ? 0 : 2, song.identify, false) >= 0;
     if ((song.problem & MF_Artwork) && (mask & MF_Artwork))
     {
-        if (CListItem* cell = AddArtworkCell(song.track, song.problem, song.identify, &song))
+        if (CListItem* cell = m_rows->AddArtworkCell(song.track, song.problem, song.identify, &song))
         {
             cell->SetCheckState((song.state & MF_Artwork) ? Qt::Unchecked : Qt::Checked, false);
             added = true;
@@ -170,126 +162,6 @@ void CAnalyReport::FileProblemTrack(const PendingTrack& song)
     }
 }
 
-int CAnalyReport::FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget* tree, int mode,
-                                  int checkState, int userValue, bool handled)
-{
-    if (!m_pLink)
-        return 0;
-    const std::optional<MusicInfo> info = Shown(m_pLink, track);
-    if (!info)
-        return -1;
-    auto* row = new CTreeItem();
-    row->SetMusicData(track, kind);
-    // Every page, the missing files included, shows the check box its song's exclusion word
-    // gives: without one the user could not keep a song in iTunes, nor remove it.
-    row->setCheckState(0, checkState == Qt::Checked ? Qt::Checked : Qt::Unchecked);
-    row->setText(0, ScreenText(info->Name));
-    row->setToolTip(0, ScreenText(info->Name));
-    QString duration;
-    FormatDuration(info->TotalTime, duration);
-    row->setText(1, duration);
-    row->setText(2, UnknownText(info->Artist, tr("Artist")));
-    row->setText(3, UnknownText(info->Album, tr("Album")));
-    row->SetLocation(info->Location);
-    row->SetPersistentID(info->PersistentID);
-    row->SetUserValue(userValue);
-    const QFont font = RowFont();
-    for (int c = 0; c < 4; ++c)
-        row->setFont(c, font);
-
-    TrackRows& rows = m_trackRows[track];
-    auto markFixed = [&]
-    {
-        row->setIcon(5, CompleteIcon());
-        row->SetFixState(ERowFixState::Fixed);
-        tree->SetFixedCount(tree->GetFixedCount() + 1);
-    };
-    if (mode == 2)
-    {
-        if (info->Artist.isEmpty())
-            row->setForeground(2, m_unknownColour);
-        else
-            markFixed();
-        rows.artist = row;
-    }
-    else if (mode == 3)
-    {
-        if (info->Album.isEmpty())
-            row->setForeground(3, m_unknownColour);
-        else
-            markFixed();
-        rows.album = row;
-    }
-    else
-    {
-        if (handled)
-            markFixed();
-        rows.missing = row;
-    }
-    if (userValue >= 0)
-        m_identifyTracks.insert(userValue, track);
-    row->setSizeHint(0, QSize(ScaledInt(300), ScaledInt(25)));
-    const int place = m_order.Place(tree, track);
-    tree->insertTopLevelItem(place, row);
-    return place;
-}
-
-CListItem* CAnalyReport::AddArtworkCell(CMusicObj* track, int kind, int identify, const PendingTrack* stored)
-{
-    const std::optional<MusicInfo> info = Shown(m_pLink, track);
-    if (!info)
-        return nullptr;
-    auto* cell = new CListItem(track, kind);
-    cell->setTextAlignment(Qt::AlignBottom | Qt::AlignHCenter);
-    QFont font = QApplication::font();
-    font.setPointSize(qMax(1, ScaledInt(10)));
-    cell->setFont(font);
-    cell->setSizeHint(QSize(ScaledInt(108), ScaledInt(128)));
-    cell->setText(ScreenText(info->Name));
-    cell->setToolTip(ScreenText(info->Name));
-    cell->SetLocation(info->Location);
-    cell->SetPersistentID(info->PersistentID);
-    cell->SetUserValue(identify);
-    m_pArtworkList->insertItem(m_order.Place(m_pArtworkList, track), cell);
-    m_trackRows[track].cell = cell;
-    if (identify >= 0)
-        m_identifyTracks.insert(identify, track);
-
-    if (!stored)
-    {
-        // Re-added after an edit: the candidates and the chosen path as the library has them.
-        const QString path = m_pLink->GetArtworkPath(track);
-        const int count = m_pLink->GetArtworkCount(track);
-        cell->SetArtworkCount(count);
-        cell->SetMultiArtwork(count > 1);
-        if (!path.isEmpty())
-        {
-            cell->SetArtworkState(ArtworkFound, false);
-            cell->SetLoadState(ERowFixState::Fixed);
-            cell->SetArtworkPath(path);
-            m_pArtworkList->SetFixedCount(m_pArtworkList->GetFixedCount() + 1);
-        }
-        else
-        {
-            cell->SetArtworkState(ArtworkWaiting, true);
-        }
-        return cell;
-    }
-    if (stored->artworkSaved)
-    {
-        cell->SetArtworkCount(1);
-        cell->SetArtworkState(ArtworkFound, false);
-        cell->SetLoadState(ERowFixState::Fixed);
-        cell->SetArtworkPath(stored->artworkPath);
-        m_pArtworkList->SetFixedCount(m_pArtworkList->GetFixedCount() + 1);
-    }
-    else
-    {
-        cell->SetArtworkState(ArtworkWaiting, true);
-    }
-    return cell;
-}
-
 bool CAnalyReport::ListFoundProblems(CMusicObj* track, int kind, int identify, const PendingTrack* stored)
 {
     const std::optional<MusicInfo> info = Shown(m_pLink, track);
@@ -297,18 +169,18 @@ bool CAnalyReport::ListFoundProblems(CMusicObj* track, int kind, int identify, c
         return false;
     const int mask = m_nCategoryMask.load();
     const int state = track->GetState();
-    const TrackRows rows = m_trackRows.value(track);
+    const ReportTrackRows rows = m_rows->Of(track);
     bool added = false;
     if ((kind & mask & MF_Artist) && !rows.artist && !info->Artist.isEmpty())
-        added |=
-            FillProblemTree(track, kind, m_pArtistTree, 2, (state & MF_Artist) ? 0 : 2, identify, false) >= 0;
+        added |= m_rows->FillProblemTree(track, kind, m_views->ArtistTree(), 2, (state & MF_Artist) ? 0 : 2,
+                                         identify, false) >= 0;
     if ((kind & mask & MF_Album) && !rows.album && !info->Album.isEmpty())
-        added |=
-            FillProblemTree(track, kind, m_pAlbumTree, 3, (state & MF_Album) ? 0 : 2, identify, false) >= 0;
+        added |= m_rows->FillProblemTree(track, kind, m_views->AlbumTree(), 3, (state & MF_Album) ? 0 : 2,
+                                         identify, false) >= 0;
     const bool artwork = stored ? stored->artworkSaved : !m_pLink->GetArtworkPath(track).isEmpty();
     if ((kind & mask & MF_Artwork) && !rows.cell && artwork)
     {
-        if (CListItem* cell = AddArtworkCell(track, kind, identify, stored))
+        if (CListItem* cell = m_rows->AddArtworkCell(track, kind, identify, stored))
         {
             cell->SetCheckState((state & MF_Artwork) ? Qt::Unchecked : Qt::Checked, false);
             added = true;
@@ -317,14 +189,9 @@ bool CAnalyReport::ListFoundProblems(CMusicObj* track, int kind, int identify, c
     return added;
 }
 
-bool CAnalyReport::NeedsStoredArtwork(int problem) const
-{
-    return !(problem & MF_FileMissing) && (problem & MF_Artwork) && (m_nCategoryMask.load() & MF_Artwork);
-}
-
 void CAnalyReport::PrepareStoredArtwork(CMusicObj* track, int problem)
 {
-    if (!track || m_nStop.load() || !NeedsStoredArtwork(problem))
+    if (!track || m_nStop.load() || !NeedsStoredArtwork(problem, m_nCategoryMask.load()))
         return;
     PendingTrack song;
     song.track = track;
@@ -332,31 +199,14 @@ void CAnalyReport::PrepareStoredArtwork(CMusicObj* track, int problem)
     m_handOver.Prepare(song);
 }
 
-void CAnalyReport::ClearPullQueue()
-{
-    m_pPull->Queue().clear();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Category tree
-
 void CAnalyReport::ReflashView(bool selectFirst)
 {
-    const bool hide = m_pArtworkList->count() > 0;
+    const bool hide = m_views->ArtworkList()->count() > 0;
     if (hide)
-        m_pArtworkList->hide();
+        m_views->ArtworkList()->hide();
     ReflashMusicNum(selectFirst);
     if (hide)
-        m_pArtworkList->show();
-}
-
-void CAnalyReport::ShowEditorWith(int kind, CMusicObj* track)
-{
-    m_pModify->SetEditorHidden(false);
-    m_pModify->setVisible(true);
-    m_pModify->ShowTrack(kind, track);
-    if (m_pModify->IsContentHidden())
-        m_pModify->EditHide();
+        m_views->ArtworkList()->show();
 }
 
 void CAnalyReport::ReflashMusicNum(bool selectFirst)
@@ -371,15 +221,15 @@ void CAnalyReport::ReflashMusicNum(bool selectFirst)
             switch (category)
             {
             case ReportUnrecognized:
-                return m_pUnrecognizedTree->topLevelItemCount();
+                return m_views->UnrecognizedTree()->topLevelItemCount();
             case ReportArtwork:
-                return m_pArtworkList->count();
+                return m_views->ArtworkList()->count();
             case ReportArtist:
-                return m_pArtistTree->topLevelItemCount();
+                return m_views->ArtistTree()->topLevelItemCount();
             case ReportAlbum:
-                return m_pAlbumTree->topLevelItemCount();
+                return m_views->AlbumTree()->topLevelItemCount();
             case ReportMissingFile:
-                return m_pMissingTree->topLevelItemCount();
+                return m_views->MissingTree()->topLevelItemCount();
             }
             return 0;
         });
@@ -396,23 +246,23 @@ void CAnalyReport::ReflashMusicNum(bool selectFirst)
             switch (first->GetCategory())
             {
             case ReportArtwork:
-                if (auto* cell = dynamic_cast<CListItem*>(m_pArtworkList->item(0)))
+                if (auto* cell = dynamic_cast<CListItem*>(m_views->ArtworkList()->item(0)))
                 {
-                    m_pArtworkList->setCurrentItem(cell);
-                    ShowEditorWith(cell->GetKind(), cell->GetMusicData());
+                    m_views->ArtworkList()->setCurrentItem(cell);
+                    m_editor->ShowWith(cell->GetKind(), cell->GetMusicData());
                 }
                 break;
             case ReportMissingFile:
-                m_pModify->HideModify();
-                m_pModify->hide();
+                m_editor->Widget()->HideModify();
+                m_editor->Widget()->hide();
                 break;
             default:
             {
-                auto* tree = static_cast<QTreeWidget*>(m_pStack->currentWidget());
+                auto* tree = static_cast<QTreeWidget*>(m_views->Stack()->currentWidget());
                 if (auto* row = dynamic_cast<CTreeItem*>(tree->topLevelItem(0)))
                 {
                     tree->setCurrentItem(row);
-                    ShowEditorWith(row->GetKind(), row->GetMusicData());
+                    m_editor->ShowWith(row->GetKind(), row->GetMusicData());
                 }
                 break;
             }
@@ -481,26 +331,26 @@ void CAnalyReport::ClickType(QTreeWidgetItem* current, QTreeWidgetItem* previous
     auto* entry = dynamic_cast<CTypeTreeItem*>(current);
     if (!entry)
         return;
-    m_pStack->setCurrentIndex(PageOf(entry->GetCategory()));
+    m_views->Stack()->setCurrentIndex(PageOf(entry->GetCategory()));
     if (m_fixRun.Idle())
         SendSummaryFor(entry);
-    m_pStack->currentWidget()->update();
+    m_views->Stack()->currentWidget()->update();
     if (entry->GetBadge())
         entry->GetBadge()->SetSelected(true);
 
     if (entry->GetCategory() == ReportArtwork)
     {
-        QListWidgetItem* cell = m_pArtworkList->currentItem();
+        QListWidgetItem* cell = m_views->ArtworkList()->currentItem();
         if (cell)
-            CurrentItemChanged(cell, nullptr);
-        else if (m_pArtworkList->count() > 0)
-            m_pArtworkList->setCurrentItem(m_pArtworkList->item(0));
+            m_editor->ShowCurrent(cell);
+        else if (m_views->ArtworkList()->count() > 0)
+            m_views->ArtworkList()->setCurrentItem(m_views->ArtworkList()->item(0));
     }
-    else if (auto* tree = dynamic_cast<QTreeWidget*>(m_pStack->currentWidget()))
+    else if (auto* tree = dynamic_cast<QTreeWidget*>(m_views->Stack()->currentWidget()))
     {
         QTreeWidgetItem* row = tree->currentItem();
         if (row)
-            CurrentItemChanged(row, nullptr);
+            m_editor->ShowCurrent(row);
         else if (tree->topLevelItemCount() > 0)
             tree->setCurrentItem(tree->topLevelItem(0));
     }
@@ -511,7 +361,7 @@ void CAnalyReport::ClickType(QTreeWidgetItem* current, QTreeWidgetItem* previous
 void CAnalyReport::PauseFixView()
 {
     SetRecognitionHold(true);
-    m_pArtworkList->SetBusyAnimationRunning(false);
+    m_views->ArtworkList()->SetBusyAnimationRunning(false);
     for (const auto& entry : m_pCategories->Entries())
     {
         const ReportCategory c = entry->GetCategory();
@@ -526,7 +376,7 @@ void CAnalyReport::PauseFixView()
 void CAnalyReport::ResumeFixView()
 {
     SetRecognitionHold(false);
-    m_pArtworkList->SetBusyAnimationRunning(true);
+    m_views->ArtworkList()->SetBusyAnimationRunning(true);
     for (const auto& entry : m_pCategories->Entries())
     {
         const ReportCategory c = entry->GetCategory();
@@ -543,70 +393,7 @@ void CAnalyReport::ResumeFixView()
 
 ReportTally CAnalyReport::Tally() const
 {
-    ReportTally tally;
-    if (!m_pLink)
-        return tally;
-    const int mask = m_nCategoryMask.load();
-    // Each song once: its fields judged by what the library holds now, each counted in the one
-    // list that shows it (a song's own list first, the Unrecognized Songs for the rest).
-    const auto countSong = [&](CMusicObj* track, const TrackRows& rows, const CTreeItem* unrecognized)
-    {
-        // A problem field had no text of the song's own, so what Apply will write (the shown
-        // record) and the library's current record agree on whether it has one now. The record
-        // is read in place, as the picture word is: this runs for every listed song at once.
-        const MusicInfo* info = &track->CurrentInfo();
-        bool any = false;
-        const auto count = [&](ReportTally::Category& category, bool fixed)
-        {
-            ++category.rows;
-            fixed ? ++category.fixed : ++category.open;
-            any = any || fixed;
-        };
-        // Asked only where a count needs it: for a song the analysis found with a picture that
-        // is not yet taken out of its file, the answer takes it out, a read of the song's file
-        // under the database lock.
-        const auto hasArtwork = [&] { return m_pLink->HasArtwork(track); };
-        if (rows.cell)
-            count(tally.artwork, hasArtwork());
-        if (rows.artist)
-            count(tally.artist, !info->Artist.isEmpty());
-        if (rows.album)
-            count(tally.album, !info->Album.isEmpty());
-        if (rows.missing)
-            // Its removal stored, or done by the apply just now and being stored.
-            count(tally.missing, (track->GetState() & MF_RemovalApplied) != 0 ||
-                                     rows.missing->GetFixState() == ERowFixState::Fixed);
-        if (unrecognized)
-        {
-            ++tally.unrecognized.rows;
-            const int both = unrecognized->GetKind() & mask;
-            const auto field = [&](int bit, bool listedElsewhere, const auto& present)
-            {
-                if (!(both & bit) || listedElsewhere)
-                    return;
-                const bool now = present();
-                now ? ++tally.unrecognized.fixed : ++tally.unrecognized.open;
-                any = any || now;
-            };
-            field(MF_Name, false, [&] { return !info->Name.isEmpty(); });
-            field(MF_Artist, rows.artist != nullptr, [&] { return !info->Artist.isEmpty(); });
-            field(MF_Album, rows.album != nullptr, [&] { return !info->Album.isEmpty(); });
-            field(MF_Artwork, rows.cell != nullptr, hasArtwork);
-        }
-        if (any)
-            ++tally.fixedSongs;
-    };
-    for (auto it = m_trackRows.cbegin(); it != m_trackRows.cend(); ++it)
-        countSong(it.key(), it.value(), m_unrecognizedRows.value(it.key()));
-    for (auto it = m_unrecognizedRows.cbegin(); it != m_unrecognizedRows.cend(); ++it)
-        if (it.value() && !m_trackRows.contains(it.key()))
-            countSong(it.key(), TrackRows{}, it.value());
-    return tally;
-}
-
-void CAnalyReport::MarkDealtCategories()
-{
-    m_pCategories->MarkDealt(Tally());
+    return m_rows->Tally(m_nCategoryMask.load());
 }
 
 int CAnalyReport::UpdateFixSummary()
@@ -632,25 +419,15 @@ int CAnalyReport::UpdateFixSummary()
     return remaining;
 }
 
-int CAnalyReport::FixedProblems() const
-{
-    return Tally().FixedProblems();
-}
-
-int CAnalyReport::FixedSongs() const
-{
-    return Tally().fixedSongs;
-}
-
 bool CAnalyReport::IsNeedFix()
 {
-    for (int i = 0; i < m_pArtworkList->count(); ++i)
+    for (int i = 0; i < m_views->ArtworkList()->count(); ++i)
     {
-        if (auto* cell = dynamic_cast<CListItem*>(m_pArtworkList->item(i));
+        if (auto* cell = dynamic_cast<CListItem*>(m_views->ArtworkList()->item(i));
             cell && cell->GetLoadState() == ERowFixState::NotFixed)
             return true;
     }
-    for (CFailedTreeWidget* tree : {m_pArtistTree, m_pAlbumTree})
+    for (CFailedTreeWidget* tree : {m_views->ArtistTree(), m_views->AlbumTree()})
     {
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
         {
@@ -659,9 +436,9 @@ bool CAnalyReport::IsNeedFix()
                 return true;
         }
     }
-    for (int i = 0; i < m_pMissingTree->topLevelItemCount(); ++i)
+    for (int i = 0; i < m_views->MissingTree()->topLevelItemCount(); ++i)
     {
-        auto* row = dynamic_cast<CTreeItem*>(m_pMissingTree->topLevelItem(i));
+        auto* row = dynamic_cast<CTreeItem*>(m_views->MissingTree()->topLevelItem(i));
         if (row && row->GetFixState() == ERowFixState::NotFixed && row->checkState(0) == Qt::Checked)
             return true;
     }

@@ -5,10 +5,12 @@
 #include "AppGlobals.h"
 #include "CMusicLink.h"
 #include "MusicObj.h"
+#include "ScreenText.h"
 #include "SharedImages.h"
 #include "StyleTemplates.h"
 
 #include <QIcon>
+#include <QObject>
 
 #include <optional>
 
@@ -29,6 +31,14 @@ inline std::optional<MusicInfo> Shown(CMusicLink* link, CMusicObj* track)
     if (!link || !track || !link->ShownRecord(track, info))
         return std::nullopt;
     return info;
+}
+
+// A song's text as the lists show it, or "Unknown <word>" when it has none.
+inline QString UnknownText(const QString& text, const QString& word)
+{
+    if (!text.isEmpty())
+        return ScreenText(text);
+    return QObject::tr("Unknown %1").arg(word);
 }
 
 inline QIcon CompleteIcon()

@@ -15,7 +15,10 @@
 #include "MusicFlags.h"
 #include "MusicObj.h"
 #include "ReportCategoryTree.h"
+#include "ReportEditor.h"
 #include "ReportPictures.h"
+#include "ReportRows.h"
+#include "ReportViews.h"
 #include "RowReaper.h"
 #include "ScreenText.h"
 #include "StyleTemplates.h"
@@ -36,29 +39,14 @@
 using report_detail::CompleteIcon;
 using report_detail::Record;
 using report_detail::Shown;
+using report_detail::UnknownText;
 
 // ---------------------------------------------------------------------------------------------
 // Checking, the current song, sorting and pictures
 
-void CAnalyReport::CurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem*)
-{
-    if (!m_fixRun.Idle() || m_nStop.load())
-        return;
-    if (auto* row = dynamic_cast<CTreeItem*>(current))
-        m_pModify->ShowTrack(row->GetKind(), row->GetMusicData());
-}
-
-void CAnalyReport::CurrentItemChanged(QListWidgetItem* current, QListWidgetItem*)
-{
-    if (!m_fixRun.Idle() || m_nStop.load())
-        return;
-    if (auto* cell = dynamic_cast<CListItem*>(current))
-        m_pModify->ShowTrack(cell->GetKind(), cell->GetMusicData());
-}
-
 void CAnalyReport::ReshowRows()
 {
-    for (auto it = m_trackRows.cbegin(); it != m_trackRows.cend(); ++it)
+    for (auto it = m_rows->All().cbegin(); it != m_rows->All().cend(); ++it)
     {
         const std::optional<MusicInfo> info = Shown(m_pLink, it.key());
         if (!info)
@@ -78,7 +66,7 @@ void CAnalyReport::ReshowRows()
             row->setText(3, UnknownText(info->Album, tr("Album")));
         }
     }
-    for (auto it = m_unrecognizedRows.cbegin(); it != m_unrecognizedRows.cend(); ++it)
+    for (auto it = m_rows->Unrecognized().cbegin(); it != m_rows->Unrecognized().cend(); ++it)
     {
         if (const std::optional<MusicInfo> info = Shown(m_pLink, it.key()))
         {
@@ -88,56 +76,18 @@ void CAnalyReport::ReshowRows()
             it.value()->setText(5, UnknownText(info->Album, tr("Album")));
         }
     }
-    m_pArtworkList->viewport()->update();
-}
-
-void CAnalyReport::FollowCurrentRow()
-{
-    // The row that left may have been the current one: its page made the next row current
-    // without telling the editor, which would go on showing the song that left while an edit
-    // typed there seemed to belong to the highlighted one.
-    CMusicObj* track = nullptr;
-    int kind = 0;
-    if (m_pStack->currentWidget() == m_pArtworkList)
-    {
-        if (auto* cell = dynamic_cast<CListItem*>(m_pArtworkList->currentItem()))
-        {
-            m_pArtworkList->setCurrentItem(cell); // highlighted as well as current
-            track = cell->GetMusicData();
-            kind = cell->GetKind();
-        }
-    }
-    else if (auto* tree = dynamic_cast<QTreeWidget*>(m_pStack->currentWidget()))
-    {
-        if (auto* row = dynamic_cast<CTreeItem*>(tree->currentItem()))
-        {
-            tree->setCurrentItem(row);
-            track = row->GetMusicData();
-            kind = row->GetKind();
-        }
-    }
-    if (track)
-    {
-        if (m_pModify->Track() != track)
-            m_pModify->ShowTrack(kind, track);
-        return;
-    }
-    // Nothing is highlighted: what the editor holds goes to its own song, then it folds away.
-    m_pModify->ShowTrack(0, nullptr);
-    m_pModify->HideModify();
-    if (!m_pModify->IsContentHidden())
-        m_pModify->EditHide();
+    m_views->ArtworkList()->viewport()->update();
 }
 
 void CAnalyReport::SortFailedTree(int column)
 {
     if (column != 1)
         return;
-    const bool ascending = m_pUnrecognizedTree->header()->sortIndicatorOrder() == Qt::AscendingOrder;
+    const bool ascending = m_views->UnrecognizedTree()->header()->sortIndicatorOrder() == Qt::AscendingOrder;
     QList<QTreeWidgetItem*> taken;
-    for (int i = m_pUnrecognizedTree->topLevelItemCount() - 1; i >= 0; --i)
+    for (int i = m_views->UnrecognizedTree()->topLevelItemCount() - 1; i >= 0; --i)
     {
-        auto* row = dynamic_cast<CTreeItem*>(m_pUnrecognizedTree->topLevelItem(i));
+        auto* row = dynamic_cast<CTreeItem*>(m_views->UnrecognizedTree()->topLevelItem(i));
         if (!row)
             continue;
         bool take = false;
@@ -151,9 +101,9 @@ void CAnalyReport::SortFailedTree(int column)
             take = !ascending;
         }
         if (take)
-            taken.append(m_pUnrecognizedTree->takeTopLevelItem(i));
+            taken.append(m_views->UnrecognizedTree()->takeTopLevelItem(i));
     }
-    m_pUnrecognizedTree->addTopLevelItems(taken);
+    m_views->UnrecognizedTree()->addTopLevelItems(taken);
 }
 
 void CAnalyReport::ShowMaxPicture(QListWidgetItem* item)
@@ -167,17 +117,19 @@ void CAnalyReport::ShowMaxPicture(QListWidgetItem* item)
     // The overlay is a window of its own, placed in screen coordinates: centred over the grid
     // (its top left corner when the grid is smaller), wherever the window and the splitter are.
     const int side = ScaledInt(376);
-    const int dx = m_pArtworkList->width() > side ? (m_pArtworkList->width() - side) / 2 : 0;
-    const int dy = m_pArtworkList->height() > side ? (m_pArtworkList->height() - side) / 2 : 0;
-    m_pMaxPicture->setGeometry(QRect(m_pArtworkList->mapToGlobal(QPoint(dx, dy)), QSize(side, side)));
+    const int dx = m_views->ArtworkList()->width() > side ? (m_views->ArtworkList()->width() - side) / 2 : 0;
+    const int dy =
+        m_views->ArtworkList()->height() > side ? (m_views->ArtworkList()->height() - side) / 2 : 0;
+    m_views->MaxPicture()->setGeometry(
+        QRect(m_views->ArtworkList()->mapToGlobal(QPoint(dx, dy)), QSize(side, side)));
     m_pPictures->DecodeMaxPicture(path);
-    m_pMaxPicture->setWindowModality(Qt::ApplicationModal);
+    m_views->MaxPicture()->setWindowModality(Qt::ApplicationModal);
 }
 
 void CAnalyReport::SelectArtworkList(QListWidgetItem* item)
 {
     auto* cell = dynamic_cast<CListItem*>(item);
-    if (!cell || !cell->GetMusicData() || !m_pLink || !m_pArtworkPopup)
+    if (!cell || !cell->GetMusicData() || !m_pLink || !m_views->ArtworkPopup())
         return;
     CMusicObj* track = cell->GetMusicData();
     const int n = m_pLink->GetArtworkCount(track);
@@ -185,13 +137,13 @@ void CAnalyReport::SelectArtworkList(QListWidgetItem* item)
     for (int i = 0; i < n; ++i)
         candidates.append(m_pLink->GetArtworkCandidate(track, i));
     const int current = candidates.indexOf(m_pLink->GetArtworkPath(track));
-    m_pArtworkPopup->SetArtworks(cell, current, candidates);
+    m_views->ArtworkPopup()->SetArtworks(cell, current, candidates);
 
-    const QRect visual = m_pArtworkList->visualItemRect(cell);
-    const QPoint p = m_pArtworkList->viewport()->mapToGlobal(visual.bottomRight());
+    const QRect visual = m_views->ArtworkList()->visualItemRect(cell);
+    const QPoint p = m_views->ArtworkList()->viewport()->mapToGlobal(visual.bottomRight());
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->geometry().width() : 0;
-    const int w = m_pArtworkPopup->width();
+    const int w = m_views->ArtworkPopup()->width();
     int shift = 0;
     if (screenWidth < p.x() + w / 2)
         shift = p.x() + w / 2 - screenWidth;
@@ -199,10 +151,10 @@ void CAnalyReport::SelectArtworkList(QListWidgetItem* item)
         shift = p.x() - w / 2;
     // The visual rectangle is mapped through the list itself, so the category tree's width is
     // already in p; adding it again would put the pop-up past the cell.
-    m_pArtworkPopup->move(p.x() - w / 2 - shift - 18, p.y() - 10);
-    m_pArtworkPopup->SetUserValue(w / 2 + shift - 18);
-    m_pArtworkPopup->show();
-    m_pArtworkPopup->setFocus();
+    m_views->ArtworkPopup()->move(p.x() - w / 2 - shift - 18, p.y() - 10);
+    m_views->ArtworkPopup()->SetUserValue(w / 2 + shift - 18);
+    m_views->ArtworkPopup()->show();
+    m_views->ArtworkPopup()->setFocus();
 }
 
 void CAnalyReport::OpenRepeatMusicPath(QTreeWidgetItem* row, int column)
@@ -213,14 +165,15 @@ void CAnalyReport::OpenRepeatMusicPath(QTreeWidgetItem* row, int column)
 
 bool CAnalyReport::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pMissingTree->viewport())
+    if (watched == m_views->MissingTree()->viewport())
     {
         if (event->type() == QEvent::MouseMove)
         {
             const auto* move = static_cast<QMouseEvent*>(event);
             const QPoint pos = move->position().toPoint();
-            QTreeWidgetItem* row = m_pMissingTree->itemAt(pos);
-            const bool onLink = row && m_pMissingTree->columnAt(pos.x()) == 6 && !row->text(6).isEmpty();
+            QTreeWidgetItem* row = m_views->MissingTree()->itemAt(pos);
+            const bool onLink =
+                row && m_views->MissingTree()->columnAt(pos.x()) == 6 && !row->text(6).isEmpty();
             setCursor(onLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
         else if (event->type() == QEvent::Leave)
@@ -234,86 +187,60 @@ bool CAnalyReport::eventFilter(QObject* watched, QEvent* event)
 // ---------------------------------------------------------------------------------------------
 // Rows that leave their pages
 
-void CAnalyReport::ForgetRow(CMusicObj* track, QTreeWidgetItem* row)
-{
-    auto it = m_trackRows.find(track);
-    if (it == m_trackRows.end())
-        return;
-    TrackRows& rows = it.value();
-    if (rows.artist == row)
-        rows.artist = nullptr;
-    if (rows.album == row)
-        rows.album = nullptr;
-    if (rows.missing == row)
-        rows.missing = nullptr;
-    if (!rows.cell && !rows.artist && !rows.album && !rows.missing)
-        m_trackRows.erase(it);
-}
-
-void CAnalyReport::ForgetCell(CMusicObj* track, QListWidgetItem* cell)
-{
-    m_pArtworkList->ForgetCell(cell);
-    auto it = m_trackRows.find(track);
-    if (it == m_trackRows.end())
-        return;
-    if (it->cell == cell)
-        it->cell = nullptr;
-    if (!it->cell && !it->artist && !it->album && !it->missing)
-        m_trackRows.erase(it);
-}
-
 void CAnalyReport::MoveFailedItem()
 {
     WriteUILog(QStringLiteral("Enter MoveFailed Item"));
     if (m_nStop.load() || !m_pLink)
         return;
     {
-        const QSignalBlocker blocker(m_pArtworkList->model());
-        for (int i = m_pArtworkList->count() - 1; i >= 0; --i)
+        const QSignalBlocker blocker(m_views->ArtworkList()->model());
+        for (int i = m_views->ArtworkList()->count() - 1; i >= 0; --i)
         {
-            auto* cell = dynamic_cast<CListItem*>(m_pArtworkList->item(i));
+            auto* cell = dynamic_cast<CListItem*>(m_views->ArtworkList()->item(i));
             if (cell && cell->GetLoadState() != ERowFixState::Fixed)
             {
-                m_pArtworkList->takeItem(i);
-                ForgetCell(cell->GetMusicData(), cell);
-                m_takenCells.append(cell);
+                m_views->ArtworkList()->takeItem(i);
+                m_rows->ForgetCell(cell->GetMusicData(), cell);
+                m_rows->TakenCells().append(cell);
             }
         }
     }
-    m_pArtworkList->reset();
+    m_views->ArtworkList()->reset();
     if (m_nStop.load())
         return;
-    for (CListItem* cell : std::as_const(m_takenCells))
+    for (CListItem* cell : std::as_const(m_rows->TakenCells()))
     {
         if (cell->GetMusicData())
             AddUnrecognizedTrack(cell->GetMusicData(), cell->GetKind(), Qt::Checked);
     }
     if (!m_nStop.load())
     {
-        RecheckFixedRows(m_pAlbumTree, ReportAlbum);
-        RecheckFixedRows(m_pArtistTree, ReportArtist);
+        RecheckFixedRows(m_views->AlbumTree(), ReportAlbum);
+        RecheckFixedRows(m_views->ArtistTree(), ReportArtist);
     }
 }
 
 void CAnalyReport::MoveFailedItemOK()
 {
     WriteUILog(QStringLiteral("Enter MoveFailedItemOK"));
-    qDeleteAll(m_takenCells);
-    if (!m_takenCells.isEmpty() && m_pArtworkList->count() > 0)
+    qDeleteAll(m_rows->TakenCells());
+    if (!m_rows->TakenCells().isEmpty() && m_views->ArtworkList()->count() > 0)
         m_bUnapplied = true;
-    m_takenCells.clear();
-    if (!m_takenArtistRows.isEmpty() && m_pArtistTree->topLevelItemCount() > 0)
+    m_rows->TakenCells().clear();
+    QList<CTreeItem*>& takenArtist = m_rows->TakenRows(ReportArtist);
+    if (!takenArtist.isEmpty() && m_views->ArtistTree()->topLevelItemCount() > 0)
         m_bUnapplied = true;
-    m_pRowReaper->Discard(std::exchange(m_takenArtistRows, {}));
-    if (!m_takenAlbumRows.isEmpty() && m_pAlbumTree->topLevelItemCount() > 0)
+    m_rows->Reaper()->Discard(std::exchange(takenArtist, {}));
+    QList<CTreeItem*>& takenAlbum = m_rows->TakenRows(ReportAlbum);
+    if (!takenAlbum.isEmpty() && m_views->AlbumTree()->topLevelItemCount() > 0)
         m_bUnapplied = true;
-    m_pRowReaper->Discard(std::exchange(m_takenAlbumRows, {}));
+    m_rows->Reaper()->Discard(std::exchange(takenAlbum, {}));
 
-    m_pUnrecognizedTree->setSortingEnabled(false);
-    m_pUnrecognizedTree->setUpdatesEnabled(false);
-    m_pUnrecognizedTree->invisibleRootItem()->takeChildren();
+    m_views->UnrecognizedTree()->setSortingEnabled(false);
+    m_views->UnrecognizedTree()->setUpdatesEnabled(false);
+    m_views->UnrecognizedTree()->invisibleRootItem()->takeChildren();
     QList<QTreeWidgetItem*> rows;
-    for (auto it = m_unrecognizedRows.begin(); it != m_unrecognizedRows.end();)
+    for (auto it = m_rows->Unrecognized().begin(); it != m_rows->Unrecognized().end();)
     {
         CTreeItem* row = it.value();
         MusicInfo* info = Record(m_pLink, it.key());
@@ -321,7 +248,7 @@ void CAnalyReport::MoveFailedItemOK()
         {
             // The entry goes with its row: nothing may read the row afterwards.
             delete row;
-            it = m_unrecognizedRows.erase(it);
+            it = m_rows->Unrecognized().erase(it);
             continue;
         }
         m_pPictures->ShowSongPicture(row, it.key(), true);
@@ -332,12 +259,12 @@ void CAnalyReport::MoveFailedItemOK()
     std::stable_sort(rows.begin(), rows.end(),
                      [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b)
                      {
-                         return m_order.Of(static_cast<const CTreeItem*>(a)->GetMusicData()) <
-                                m_order.Of(static_cast<const CTreeItem*>(b)->GetMusicData());
+                         return m_rows->Order().Of(static_cast<const CTreeItem*>(a)->GetMusicData()) <
+                                m_rows->Order().Of(static_cast<const CTreeItem*>(b)->GetMusicData());
                      });
-    m_pUnrecognizedTree->addTopLevelItems(rows);
-    m_pUnrecognizedTree->setUpdatesEnabled(true);
-    m_pUnrecognizedTree->setSortingEnabled(true);
+    m_views->UnrecognizedTree()->addTopLevelItems(rows);
+    m_views->UnrecognizedTree()->setUpdatesEnabled(true);
+    m_views->UnrecognizedTree()->setSortingEnabled(true);
     m_fixRun.album = EFixStage::Finished;
     m_fixRun.unrecognized = EFixStage::Idle;
 
@@ -351,8 +278,8 @@ void CAnalyReport::MoveFailedItemOK()
 
 void CAnalyReport::StopThumbJobs()
 {
-    if (m_pModify)
-        m_pModify->WaitArtworkReads();
+    if (m_editor)
+        m_editor->Widget()->WaitArtworkReads();
     if (!m_pPictures)
         return;
     m_pPictures->Stop();
@@ -360,7 +287,7 @@ void CAnalyReport::StopThumbJobs()
 
 void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkState)
 {
-    if (!track || m_unrecognizedRows.contains(track))
+    if (!track || m_rows->Unrecognized().contains(track))
         return;
     // The texts Apply will write: an answer "Replace" keeps back is not shown as the song's.
     const std::optional<MusicInfo> info = Shown(m_pLink, track);
@@ -380,9 +307,9 @@ void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkSta
     row->SetPersistentID(info->PersistentID);
     row->setSizeHint(0, QSize(ScaledInt(300), ScaledInt(40)));
     // Appended: a load lists the songs in the analysis order, a fix pass puts them in it at its end.
-    m_pUnrecognizedTree->addTopLevelItem(row);
+    m_views->UnrecognizedTree()->addTopLevelItem(row);
     // Entered even after a stop, so the row is freed with the page and never leaks.
-    m_unrecognizedRows.insert(track, row);
+    m_rows->Unrecognized().insert(track, row);
     // Kept with the song, so the result saved or left behind lists it here again; the mark goes
     // with the rest of the state when the song leaves this list fixed.
     if (m_pLink)
@@ -393,7 +320,7 @@ void CAnalyReport::RecheckFixedRows(CFailedTreeWidget* page, ReportCategory cate
 {
     if (!page)
         return;
-    QList<CTreeItem*>& moved = category == ReportArtist ? m_takenArtistRows : m_takenAlbumRows;
+    QList<CTreeItem*>& moved = m_rows->TakenRows(category);
     {
         const QSignalBlocker modelBlock(page->model());
         const QSignalBlocker headerBlock(page->header());
@@ -423,7 +350,7 @@ void CAnalyReport::RecheckFixedRows(CFailedTreeWidget* page, ReportCategory cate
             if (move)
             {
                 page->takeTopLevelItem(i);
-                ForgetRow(row->GetMusicData(), row);
+                m_rows->ForgetRow(row->GetMusicData(), row);
                 moved.append(row);
             }
         }
@@ -444,7 +371,7 @@ void CAnalyReport::EditFixItem(void* handle)
     const std::optional<MusicInfo> info = Shown(m_pLink, track);
     if (!info)
         return;
-    const TrackRows rows = m_trackRows.value(track);
+    const ReportTrackRows rows = m_rows->Of(track);
     if (rows.cell)
     {
         rows.cell->setText(ScreenText(info->Name));
@@ -453,13 +380,13 @@ void CAnalyReport::EditFixItem(void* handle)
         if (!path.isEmpty())
         {
             // The edit may have written the new picture under the old name.
-            m_pDelegate->ForgetPicture(path);
+            m_views->Delegate()->ForgetPicture(path);
             rows.cell->SetArtworkPath(path);
         }
         const int count = m_pLink->GetArtworkCount(track);
         if (count > 0)
             rows.cell->SetArtworkCount(count);
-        m_pArtworkList->viewport()->update();
+        m_views->ArtworkList()->viewport()->update();
     }
     for (CTreeItem* row : {rows.artist, rows.album})
     {
@@ -472,22 +399,22 @@ void CAnalyReport::EditFixItem(void* handle)
         const bool given = !(row == rows.artist ? info->Artist : info->Album).isEmpty();
         if (given && row->GetFixState() != ERowFixState::Fixed)
         {
-            CFailedTreeWidget* tree = row == rows.artist ? m_pArtistTree : m_pAlbumTree;
+            CFailedTreeWidget* tree = row == rows.artist ? m_views->ArtistTree() : m_views->AlbumTree();
             row->SetFixState(ERowFixState::Fixed);
             row->setIcon(5, CompleteIcon());
             tree->SetFixedCount(tree->GetFixedCount() + 1);
         }
     }
-    CTreeItem* row = m_unrecognizedRows.value(track);
+    CTreeItem* row = m_rows->UnrecognizedRow(track);
     if (!row)
         return;
     row->SetFixState(ERowFixState::Fixed);
     if (CheckUnrecognizedRow(row))
     {
         m_fixRun.run = EFixRunState::Running;
-        const int index = m_pUnrecognizedTree->indexOfTopLevelItem(row);
+        const int index = m_views->UnrecognizedTree()->indexOfTopLevelItem(row);
         if (index >= 0)
-            m_pUnrecognizedTree->takeTopLevelItem(index);
+            m_views->UnrecognizedTree()->takeTopLevelItem(index);
         delete row;
         // A category the edit gave a row may come above: the user stays in the one they work in,
         // on the row they picked there.
@@ -499,7 +426,7 @@ void CAnalyReport::EditFixItem(void* handle)
         emit ReportFixAllComplete();
         m_fixRun.run = EFixRunState::None;
         m_bUnapplied = true;
-        FollowCurrentRow();
+        m_editor->FollowCurrentRow();
         return;
     }
     row->setText(2, ScreenText(info->Name));
@@ -546,14 +473,14 @@ bool CAnalyReport::CheckUnrecognizedRow(CTreeItem* row)
     // What an Apply wrote stays known as found.
     m_pWriter->ChangeState(track, ~kAppliedBits, 0);
     const int both = row->GetKind() & mask;
-    const TrackRows rows = m_trackRows.value(track);
+    const ReportTrackRows rows = m_rows->Of(track);
     if (both & MF_Artwork)
     {
         if (rows.cell)
         {
             rows.cell->setText(ScreenText(info->Name));
         }
-        else if (CListItem* cell = AddArtworkCell(track, row->GetKind(), -1, nullptr))
+        else if (CListItem* cell = m_rows->AddArtworkCell(track, row->GetKind(), -1, nullptr))
         {
             cell->SetCheckState(Qt::Checked, false);
         }
@@ -568,13 +495,13 @@ bool CAnalyReport::CheckUnrecognizedRow(CTreeItem* row)
         }
         else
         {
-            FillProblemTree(track, row->GetKind(), tree, mode, 2, -1, false);
+            m_rows->FillProblemTree(track, row->GetKind(), tree, mode, 2, -1, false);
         }
     };
     if (both & MF_Artist)
-        updateOrAdd(rows.artist, m_pArtistTree, 2);
+        updateOrAdd(rows.artist, m_views->ArtistTree(), 2);
     if (both & MF_Album)
-        updateOrAdd(rows.album, m_pAlbumTree, 3);
-    m_unrecognizedRows.remove(track);
+        updateOrAdd(rows.album, m_views->AlbumTree(), 3);
+    m_rows->Unrecognized().remove(track);
     return true;
 }

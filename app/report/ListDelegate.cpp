@@ -50,6 +50,12 @@ CListDelegate::CListDelegate(QListWidget* list) : QStyledItemDelegate(list), m_p
 
 CListDelegate::~CListDelegate() = default;
 
+void CListDelegate::SetList(QListWidget* list)
+{
+    setParent(list);
+    m_pList = list;
+}
+
 QRect CListDelegate::PictureBox(const QRect& cell)
 {
     const int side = ScaledInt(kPictureSide);

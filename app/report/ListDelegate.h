@@ -18,6 +18,9 @@ class CListDelegate : public QStyledItemDelegate
 public:
     explicit CListDelegate(QListWidget* list);
     ~CListDelegate() override;
+    // The grid this delegate paints from now on, which becomes its parent (a grid made afresh
+    // keeps the delegate, its decoder and who listens to it).
+    void SetList(QListWidget* list);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

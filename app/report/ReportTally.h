@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-// What the report page says of its result, counted in one place (CAnalyReport::Tally) from the
+// What the report page says of its result, counted in one place (CReportRows::Tally) from the
 // songs it lists and what the library holds for them: a field counts as fixed when the song now
 // has it, a missing file when its removal was applied. The live page, the page after Continue and
 // the page after Load Saved Result read the same songs, so they say the same. A plain value.

@@ -17,6 +17,8 @@
 #include "FailedTreeWidget.h"
 #include "MainUI.h"
 #include "MusicFlags.h"
+#include "ReportPull.h"
+#include "ReportViews.h"
 #include "StartUI.h"
 #include "WidgetTestEnv.h"
 
@@ -97,7 +99,7 @@ int main(int argc, char* argv[])
     if (unrecognized)
         WaitFor([] { return false; }, 300);
     else
-        WaitFor([&] { return window->ReportPage()->ArtistTree()->GetFixedCount() >= count / 10; });
+        WaitFor([&] { return window->ReportPage()->Views()->ArtistTree()->GetFixedCount() >= count / 10; });
     home("during the fix");
 
     // The whole run: Fix All, Apply, Home.
@@ -106,12 +108,13 @@ int main(int argc, char* argv[])
         std::printf("no score screen\n");
         return 2;
     }
-    const int songs = window->ReportPage()->PullQueue().size();
+    const int songs = window->ReportPage()->Pull()->Queue().size();
     // How many jobs run, sampled every 5 ms, with the time of each sample.
     std::vector<std::pair<qint64, int>> busy;
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout,
-                     [&] { busy.emplace_back(timer.elapsed(), window->ReportPage()->RunningPullJobs()); });
+                     [&]
+                     { busy.emplace_back(timer.elapsed(), window->ReportPage()->Pull()->RunningJobs()); });
     bool ended = false;
     QObject::connect(window->ReportPage(), &CAnalyReport::ReportFixAllComplete, [&] { ended = true; });
     heartbeat.Reset();

@@ -18,6 +18,8 @@
 
 #include "AppGlobals.h"
 #include "AppSettings.h"
+#include "ReportCategoryTree.h"
+#include "ReportViews.h"
 
 #include <QApplication>
 #include <QDir>
@@ -169,27 +171,28 @@ int main(int argc, char** argv)
     std::printf("first event pass after it %lld ms\n", static_cast<long long>(settleMs));
     std::printf("of which ReflashView %lld ms, worst batch of 500 songs %lld ms\n",
                 static_cast<long long>(reflashMs), static_cast<long long>(worstBatch));
-    std::printf("rows: artwork %d, artist %d, album %d\n", page.ArtworkList()->count(),
-                page.ArtistTree()->topLevelItemCount(), page.AlbumTree()->topLevelItemCount());
+    std::printf("rows: artwork %d, artist %d, album %d\n", page.Views()->ArtworkList()->count(),
+                page.Views()->ArtistTree()->topLevelItemCount(),
+                page.Views()->AlbumTree()->topLevelItemCount());
 
-    page.CategoryTree()->setCurrentItem(page.CategoryEntry(ReportArtwork));
+    page.Categories()->Tree()->setCurrentItem(page.Categories()->Entry(ReportArtwork));
     std::printf("worst repaint scrolling artwork: %lld ms\n",
-                static_cast<long long>(WorstScrollRepaint(page.ArtworkList())));
+                static_cast<long long>(WorstScrollRepaint(page.Views()->ArtworkList())));
     for (auto [category, name] : {std::pair{ReportArtist, "artist"}, std::pair{ReportAlbum, "album"}})
     {
         QElapsedTimer t;
         t.start();
-        page.CategoryTree()->setCurrentItem(page.CategoryEntry(category));
+        page.Categories()->Tree()->setCurrentItem(page.Categories()->Entry(category));
         QCoreApplication::processEvents();
         std::printf("switch to %s: %lld ms\n", name, static_cast<long long>(t.elapsed()));
-        auto* tree = qobject_cast<QTreeWidget*>(page.PageStack()->currentWidget());
+        auto* tree = qobject_cast<QTreeWidget*>(page.Views()->Stack()->currentWidget());
         std::printf("worst repaint scrolling %s: %lld ms\n", name,
                     static_cast<long long>(WorstScrollRepaint(tree)));
     }
     QElapsedTimer check;
     check.start();
-    page.ArtistTree()->UnAllItem();
-    page.ArtistTree()->AllItem();
+    page.Views()->ArtistTree()->UnAllItem();
+    page.Views()->ArtistTree()->AllItem();
     QCoreApplication::processEvents();
     std::printf("Uncheck All + Check All on artist: %lld ms\n", static_cast<long long>(check.elapsed()));
 

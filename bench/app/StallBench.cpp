@@ -43,6 +43,9 @@
 #include "ModifyMusicInfo.h"
 #include "MusicFlags.h"
 #include "MusicObj.h"
+#include "ReportCategoryTree.h"
+#include "ReportEditor.h"
+#include "ReportViews.h"
 #include "StartUI.h"
 #include "TypeTreeItem.h"
 #include "WidgetTestEnv.h"
@@ -210,8 +213,8 @@ qint64 ScrollThrough(Heartbeat& heartbeat, QAbstractScrollArea* view)
 
 void ClickCategory(CAnalyReport* page, ReportCategory category)
 {
-    QTreeWidget* tree = page->CategoryTree();
-    const QRect rect = tree->visualItemRect(page->CategoryEntry(category));
+    QTreeWidget* tree = page->Categories()->Tree();
+    const QRect rect = tree->visualItemRect(page->Categories()->Entry(category));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
@@ -373,12 +376,12 @@ void ReportRows(Heartbeat& heartbeat, const QString& folder, int songs)
                                     heartbeat, [&] { ClickCategory(page, category); }, [] { return true; }));
     Row(QStringLiteral("category switch (worst of four clicks)"), worst);
     Row(QStringLiteral("scrolling the %1-row artist list through")
-            .arg(page->ArtistTree()->topLevelItemCount()),
-        ScrollThrough(heartbeat, page->ArtistTree()));
+            .arg(page->Views()->ArtistTree()->topLevelItemCount()),
+        ScrollThrough(heartbeat, page->Views()->ArtistTree()));
 
     ClickCategory(page, ReportArtwork);
     Spin(200);
-    CListWidget* grid = page->ArtworkList();
+    CListWidget* grid = page->Views()->ArtworkList();
     Row(QStringLiteral("artwork grid paint, %1 cells scrolled through").arg(grid->count()),
         ScrollThrough(heartbeat, grid));
     grid->verticalScrollBar()->setValue(0);
@@ -388,7 +391,7 @@ void ReportRows(Heartbeat& heartbeat, const QString& folder, int songs)
     if (auto* cell = dynamic_cast<CListItem*>(grid->item(0)); cell && cell->GetMusicData())
     {
         cell->GetMusicData()->SetArtworkPath(png);
-        CShowMaxPicture* overlay = page->MaxPicture();
+        CShowMaxPicture* overlay = page->Views()->MaxPicture();
         // Through the window, so the press, release, press, release come as a user's double click.
         const QPoint at = grid->viewport()->mapTo(window.get(), grid->visualItemRect(cell).center());
         const qint64 stall = Stall(
@@ -421,7 +424,7 @@ void TickRows(Heartbeat& heartbeat, const QString& folder, int songs)
     if (WaitFor([&] { return AtScoreScreen(*window); }))
     {
         ClickCategory(page, ReportArtist);
-        QTreeWidget* tree = page->ArtistTree();
+        QTreeWidget* tree = page->Views()->ArtistTree();
         int toggled = 0;
         const qint64 stall = Stall(
             heartbeat,
@@ -600,9 +603,10 @@ void FixAllRows(Heartbeat& heartbeat, const QString& folder, int count, bool rec
                               Qt::LeftButton);
         },
         [&] { return ended && window->RunState() != EWindowRunState::Running; }, 500);
-    const QString moved = recognise ? QString()
-                                    : QStringLiteral("(%1 rows moved)")
-                                          .arg(window->ReportPage()->UnrecognizedTree()->topLevelItemCount());
+    const QString moved =
+        recognise ? QString()
+                  : QStringLiteral("(%1 rows moved)")
+                        .arg(window->ReportPage()->Views()->UnrecognizedTree()->topLevelItemCount());
     Row(recognise ? QStringLiteral("Fix All, %1 songs").arg(count)
                   : QStringLiteral("Fix All whose %1 songs all end unrecognised").arg(count),
         fix, moved);
@@ -610,8 +614,8 @@ void FixAllRows(Heartbeat& heartbeat, const QString& folder, int count, bool rec
     {
         // A picture dropped on the tag editor, which shows the first song once the fix has ended.
         const QString png = MakePng(folder + QStringLiteral("/huge.png"));
-        if (auto* label =
-                window->ReportPage()->Editor()->findChild<CLabelArtwork*>(QStringLiteral("NewArtwork"));
+        if (auto* label = window->ReportPage()->TagEditor()->Widget()->findChild<CLabelArtwork*>(
+                QStringLiteral("NewArtwork"));
             label && label->isVisible() && !png.isEmpty())
         {
             const qint64 key = label->pixmap().cacheKey();

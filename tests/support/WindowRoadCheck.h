@@ -9,11 +9,16 @@
 #include "CMessageSeam.h"
 #include "CShadeLabel.h"
 #include "FailedTreeWidget.h"
+#include "FixWriter.h"
 #include "ListItem.h"
 #include "ListWidget.h"
 #include "MainUI.h"
 #include "ModifyMusicInfo.h"
 #include "QuantityWidget.h"
+#include "ReportCategoryTree.h"
+#include "ReportEditor.h"
+#include "ReportPull.h"
+#include "ReportViews.h"
 #include "ResultMarks.h"
 #include "RoadCheck.h"
 #include "TreeItem.h"
@@ -36,8 +41,8 @@ namespace tidewell::test
 // fix jobs and its writer have ended; a page still at work after a minute is not compared.
 inline QStringList PageFaults(CAnalyReport* page, const QLabel* score, const QString& database)
 {
-    if (!page || !QTest::qWaitFor([&] { return page->RunningPullJobs() == 0; }, 60000) ||
-        !page->WaitFixWrites())
+    if (!page || !QTest::qWaitFor([&] { return page->Pull()->RunningJobs() == 0; }, 60000) ||
+        !page->StateWriter()->WaitIdle())
         return {};
     const std::optional<PageCounts> expected = PageFromDatabase(database, page->CategoryMask());
     if (!expected)
@@ -49,7 +54,7 @@ inline QStringList PageFaults(CAnalyReport* page, const QLabel* score, const QSt
                                               {ReportAlbum, 0x800, "album"},
                                               {ReportMissingFile, 0x10000, "missing file"}})
     {
-        const CTypeTreeItem* entry = page->CategoryEntry(category);
+        const CTypeTreeItem* entry = page->Categories()->Entry(category);
         const int shown = entry && entry->treeWidget() && entry->GetBadge()
                               ? entry->GetBadge()->CountLabel()->text().toInt()
                               : 0;
@@ -122,9 +127,9 @@ inline QStringList WholePageShot(CMainUI& window)
         refix && refix->isVisible() ? QStringLiteral("Refix") : QStringLiteral("no Refix"),
         // Whether the editor shows follows the category the user is in (beside the missing files
         // it is hidden), as the current row does; its fold is the page's.
-        page->Editor()->IsContentHidden() ? QStringLiteral("editor folded")
-                                          : QStringLiteral("editor unfolded")};
-    CListWidget* artwork = page->ArtworkList();
+        page->TagEditor()->Widget()->IsContentHidden() ? QStringLiteral("editor folded")
+                                                       : QStringLiteral("editor unfolded")};
+    CListWidget* artwork = page->Views()->ArtworkList();
     for (int i = 0; i < artwork->count(); ++i)
     {
         const auto* cell = dynamic_cast<CListItem*>(artwork->item(i));
@@ -136,12 +141,12 @@ inline QStringList WholePageShot(CMainUI& window)
                     .arg(cell->HasMultiArtwork() ? QStringLiteral(" of several") : QString())
                     .arg(cell->text());
     }
-    for (const auto& [name, tree] : {std::pair{QStringLiteral("missing"), page->MissingTree()},
-                                     {QStringLiteral("album"), page->AlbumTree()},
-                                     {QStringLiteral("artist"), page->ArtistTree()},
-                                     {QStringLiteral("unrecognized"), page->UnrecognizedTree()}})
+    for (const auto& [name, tree] : {std::pair{QStringLiteral("missing"), page->Views()->MissingTree()},
+                                     {QStringLiteral("album"), page->Views()->AlbumTree()},
+                                     {QStringLiteral("artist"), page->Views()->ArtistTree()},
+                                     {QStringLiteral("unrecognized"), page->Views()->UnrecognizedTree()}})
         shot << ListShot(name, tree);
-    QTreeWidget* categories = page->CategoryTree();
+    QTreeWidget* categories = page->Categories()->Tree();
     for (int i = 0; i < categories->topLevelItemCount(); ++i)
     {
         auto* entry = static_cast<CTypeTreeItem*>(categories->topLevelItem(i));
@@ -165,8 +170,8 @@ inline QStringList WholePageShot(CMainUI& window)
 inline bool PageSettled(CMainUI& window)
 {
     CAnalyReport* page = window.ReportPage();
-    if (!QTest::qWaitFor([&] { return page->RunningPullJobs() == 0 && !window.IsBusy(); }, 60000) ||
-        !page->WaitFixWrites())
+    if (!QTest::qWaitFor([&] { return page->Pull()->RunningJobs() == 0 && !window.IsBusy(); }, 60000) ||
+        !page->StateWriter()->WaitIdle())
         return false;
     if (auto* marks = window.findChild<CResultMarks*>())
         marks->WaitWritten();

@@ -11,6 +11,8 @@
 #include "ListWidget.h"
 #include "MainUI.h"
 #include "MusicFlags.h"
+#include "ReportCategoryTree.h"
+#include "ReportViews.h"
 #include "TypeTreeItem.h"
 
 #include <QDir>
@@ -51,8 +53,8 @@ QString MakeReportLibrary(SceneContext& context)
 
 void ShowCategory(CAnalyReport* page, ReportCategory category)
 {
-    if (CTypeTreeItem* entry = page->CategoryEntry(category); entry && entry->treeWidget())
-        page->CategoryTree()->setCurrentItem(entry);
+    if (CTypeTreeItem* entry = page->Categories()->Entry(category); entry && entry->treeWidget())
+        page->Categories()->Tree()->setCurrentItem(entry);
     SceneContext::Settle(200);
 }
 
@@ -63,7 +65,7 @@ void ReportPages(SceneContext& context)
     window->LoadStartParam({folder}, QString(), RunModeFiles);
     CAnalyReport* page = window->ReportPage();
     SceneContext::WaitUntil(
-        [&]() { return page->CategoryTree()->topLevelItemCount() > 0 && !window->IsBusy(); }, 90000);
+        [&]() { return page->Categories()->Tree()->topLevelItemCount() > 0 && !window->IsBusy(); }, 90000);
     CMusicLink* link = window->MusicLink();
 
     ShowCategory(page, ReportArtwork);
@@ -74,7 +76,7 @@ void ReportPages(SceneContext& context)
     context.Shot(QStringLiteral("report-album"));
 
     // A folder scan finds no missing file; one song whose file went away shows that page.
-    CListWidget* grid = page->ArtworkList();
+    CListWidget* grid = page->Views()->ArtworkList();
     auto* first = grid->count() > 0 ? dynamic_cast<CListItem*>(grid->item(0)) : nullptr;
     if (first)
     {
@@ -101,11 +103,11 @@ void ReportPages(SceneContext& context)
         page->SelectArtworkList(first);
         SceneContext::Settle(300);
         context.Shot(QStringLiteral("report-candidates"));
-        if (page->ArtworkPopup())
-            page->ArtworkPopup()->hide();
+        if (page->Views()->ArtworkPopup())
+            page->Views()->ArtworkPopup()->hide();
         page->ShowMaxPicture(first);
         context.Shot(QStringLiteral("report-enlarged"));
-        page->MaxPicture()->HidePicuture();
+        page->Views()->MaxPicture()->HidePicuture();
     }
 
     // A run that fixed nothing: the songs wait on Unrecognized Songs.

@@ -11,9 +11,11 @@
 #include "CShadeLabel.h"
 #include "CrashExplorer.h"
 #include "EventLoopHttpServer.h"
+#include "FixWriter.h"
 #include "IdentifyAnswer.h"
 #include "LibraryXml.h"
 #include "MainWindowCase.h"
+#include "ReportPull.h"
 #include "ServiceKeys.h"
 
 #include <QAbstractButton>
@@ -138,7 +140,7 @@ class ContinueCrashTest : public QObject, public MainWindowCase
     {
         return !m_window->ApplyThread()->isRunning() && !m_window->IsBusy() && m_window->Stage() != 0 &&
                m_window->RunState() != EWindowRunState::Running &&
-               m_window->ReportPage()->RunningPullJobs() == 0;
+               m_window->ReportPage()->Pull()->RunningJobs() == 0;
     }
     bool WaitFor(int action)
     {
@@ -216,7 +218,7 @@ class ContinueCrashTest : public QObject, public MainWindowCase
         if (road != ERoad::FixAll)
         {
             Click("main_fixallbut");
-            QVERIFY(WaitFor(CMainUI::ActionApply) && m_window->ReportPage()->WaitFixWrites());
+            QVERIFY(WaitFor(CMainUI::ActionApply) && m_window->ReportPage()->StateWriter()->WaitIdle());
         }
         CMessageSeam::FileScope pick([](const FileQuestion&)
                                      { return QStringList{Under("/Music/result.zavrodata")}; });
@@ -300,7 +302,7 @@ class ContinueCrashTest : public QObject, public MainWindowCase
     void Leave()
     {
         QVERIFY(QTest::qWaitFor([this] { return Settled(); }, 60000) &&
-                m_window->ReportPage()->WaitFixWrites());
+                m_window->ReportPage()->StateWriter()->WaitIdle());
         m_window->WaitResultMarks();
         const QString shown =
             QStringList{m_window->ScoreText(), m_window->MessageText(),

@@ -11,6 +11,7 @@
 #include "CShadeLabel.h"
 #include "EventLoopHttpServer.h"
 #include "FailedTreeWidget.h"
+#include "FixWriter.h"
 #include "IdentifyAnswer.h"
 #include "InterfaceLanguage.h"
 #include "LabelArtwork.h"
@@ -24,6 +25,9 @@
 #include "MusicTag.h"
 #include "QuantityWidget.h"
 #include "ReportApply.h"
+#include "ReportCategoryTree.h"
+#include "ReportEditor.h"
+#include "ReportViews.h"
 #include "ResultMarks.h"
 #include "ServiceKeys.h"
 #include "StartUI.h"
@@ -371,7 +375,7 @@ private:
     // current one already (a click on the current category changes nothing).
     void ClickCategory(QTreeWidgetItem* entry)
     {
-        QTreeWidget* categories = m_window->ReportPage()->CategoryTree();
+        QTreeWidget* categories = m_window->ReportPage()->Categories()->Tree();
         if (categories->currentItem() == entry && categories->topLevelItemCount() > 1)
             ClickCategory(categories->topLevelItem(categories->indexOfTopLevelItem(entry) == 0 ? 1 : 0));
         categories->scrollToItem(entry);
@@ -397,7 +401,7 @@ private:
                          m_window->findChild<QWidget*>(QStringLiteral("MainUIRetry"))->isVisible()
                              ? QStringLiteral("Refix")
                              : QStringLiteral("no Refix")};
-        QTreeWidget* categories = m_window->ReportPage()->CategoryTree();
+        QTreeWidget* categories = m_window->ReportPage()->Categories()->Tree();
         for (int i = 0; i < categories->topLevelItemCount(); ++i)
         {
             auto* entry = static_cast<CTypeTreeItem*>(categories->topLevelItem(i));
@@ -449,14 +453,14 @@ private:
     void TypeForUnrecognized(int index, const char* field, const QString& text)
     {
         CAnalyReport* page = m_window->ReportPage();
-        ClickCategory(page->CategoryEntry(ReportUnrecognized));
-        QTreeWidget* tree = page->UnrecognizedTree();
+        ClickCategory(page->Categories()->Entry(ReportUnrecognized));
+        QTreeWidget* tree = page->Views()->UnrecognizedTree();
         QTreeWidgetItem* row = tree->topLevelItem(index);
         tree->scrollToItem(row);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
-        if (page->Editor()->IsContentHidden())
+        if (page->TagEditor()->Widget()->IsContentHidden())
             Click("InfoHideBut");
-        auto* edit = page->Editor()->findChild<CLineEdit*>(QLatin1String(field));
+        auto* edit = page->TagEditor()->Widget()->findChild<CLineEdit*>(QLatin1String(field));
         QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
         m_window->activateWindow();
         edit->setFocus();
@@ -476,7 +480,7 @@ private:
     {
         Click("main_fixallbut");
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
-        QVERIFY(m_window->ReportPage()->WaitFixWrites());
+        QVERIFY(m_window->ReportPage()->StateWriter()->WaitIdle());
         sqlite3* reader = nullptr;
         QCOMPARE(sqlite3_open(g_strDBPath.toUtf8().constData(), &reader), SQLITE_OK);
         sqlite3_busy_timeout(reader, 10000);
@@ -579,8 +583,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
         QTest::qWait(100);
         QCOMPARE(complete.count(), 1);
-        QCOMPARE(m_window->ReportPage()->ArtistTree()->GetFixedCount(), 25);
-        QCOMPARE(RowsOf(m_window->ReportPage()->UnrecognizedTree()), 0);
+        QCOMPARE(m_window->ReportPage()->Views()->ArtistTree()->GetFixedCount(), 25);
+        QCOMPARE(RowsOf(m_window->ReportPage()->Views()->UnrecognizedTree()), 0);
         QCOMPARE(ArtworkFiles(), 25);
         QVERIFY(m_window->ScoreText().toInt() > score);
 
@@ -624,9 +628,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return complete.count() == 1; }, 60000));
         QCOMPARE(next, 8);
         CAnalyReport* page = m_window->ReportPage();
-        QCOMPARE(page->ArtistTree()->GetFixedCount(), 3);
+        QCOMPARE(page->Views()->ArtistTree()->GetFixedCount(), 3);
         // Every song that failed somewhere moved; only the song with a cover is fixed everywhere.
-        QCOMPARE(RowsOf(page->UnrecognizedTree()), 7);
+        QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 7);
         QCOMPARE(ArtworkFiles(), picturesBefore + 1);
 
         GetAppSettings()->SetReplace(kReplaceAll);
@@ -666,7 +670,7 @@ private slots:
         g_nWorkMode = EWorkMode::ITunes;
         m_window->LoadStartParam({}, g_strDBPath, RunModeITunes);
         QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000));
-        CFailedTreeWidget* missing = m_window->ReportPage()->MissingTree();
+        CFailedTreeWidget* missing = m_window->ReportPage()->Views()->MissingTree();
         QCOMPARE(RowsOf(missing), 2);
         for (int i = 0; i < 2; ++i)
             if (missing->topLevelItem(i)->text(0) == QStringLiteral("Gone 2"))
@@ -687,8 +691,8 @@ private slots:
         }
         QCOMPARE(missing->GetFixedCount(), 1);
         // Their page tells what Apply did, not that they cannot be written.
-        QTreeWidget* categories = m_window->ReportPage()->CategoryTree();
-        QTreeWidgetItem* entry = m_window->ReportPage()->CategoryEntry(ReportMissingFile);
+        QTreeWidget* categories = m_window->ReportPage()->Categories()->Tree();
+        QTreeWidgetItem* entry = m_window->ReportPage()->Categories()->Entry(ReportMissingFile);
         categories->scrollToItem(entry);
         QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
                           categories->visualItemRect(entry).center());
@@ -740,7 +744,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000));
         m_window->Fixall();
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
-        QCOMPARE(m_window->ReportPage()->ArtistTree()->GetFixedCount(), 4);
+        QCOMPARE(m_window->ReportPage()->Views()->ArtistTree()->GetFixedCount(), 4);
 
         QList<QByteArray> before;
         for (const QString& song : songs)
@@ -863,8 +867,8 @@ private slots:
         QCOMPARE(songs.size(), 4);
         Answer(HttpResponse::Mode::Full);
         QVERIFY(FixAllOver(QFileInfo(songs[0]).path(), false));
-        QVERIFY(m_window->ReportPage()->WaitFixWrites());
-        CFailedTreeWidget* artists = m_window->ReportPage()->ArtistTree();
+        QVERIFY(m_window->ReportPage()->StateWriter()->WaitIdle());
+        CFailedTreeWidget* artists = m_window->ReportPage()->Views()->ArtistTree();
         QCOMPARE(RowsOf(artists), 4);
         CMusicObj* first = nullptr;
         QCOMPARE(m_window->MusicLink()->GetMusicObj(0, &first), 0);
@@ -926,7 +930,7 @@ private slots:
         QVERIFY(::rename(QFile::encodeName(songs[1]).constData(), odd.constData()) == 0);
         Answer(HttpResponse::Mode::Full);
         QVERIFY(ToScoreScreen(folder));
-        QCOMPARE(RowsOf(m_window->ReportPage()->ArtistTree()), 2);
+        QCOMPARE(RowsOf(m_window->ReportPage()->Views()->ArtistTree()), 2);
         m_window->Fixall();
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
         GetAppSettings()->SetReplace(kReplaceAll);
@@ -947,7 +951,7 @@ private slots:
         g_nWorkMode = EWorkMode::ITunes;
         m_window->LoadStartParam({}, g_strDBPath, RunModeITunes);
         QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000));
-        QCOMPARE(RowsOf(m_window->ReportPage()->MissingTree()), 0);
+        QCOMPARE(RowsOf(m_window->ReportPage()->Views()->MissingTree()), 0);
         g_nWorkMode = EWorkMode::Files;
     }
 
@@ -1059,7 +1063,7 @@ private slots:
         Click("main_fixallbut");
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
 
-        CModifyMusicInfo* editor = m_window->ReportPage()->Editor();
+        CModifyMusicInfo* editor = m_window->ReportPage()->TagEditor()->Widget();
         auto* artist = editor->findChild<CLineEdit*>(QStringLiteral("NewArtist"));
         QVERIFY(QTest::qWaitFor([&] { return artist->isVisible(); }));
         QCOMPARE(editor->findChild<CLineEdit*>(QStringLiteral("OldArtist"))->GetFullText(),
@@ -1120,7 +1124,7 @@ private slots:
         g_nWorkMode = EWorkMode::ITunes;
         m_window->LoadStartParam({}, g_strDBPath, RunModeITunes);
         QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 30000));
-        QCOMPARE(RowsOf(m_window->ReportPage()->MissingTree()), 3);
+        QCOMPARE(RowsOf(m_window->ReportPage()->Views()->MissingTree()), 3);
         QVERIFY(LeftPromptly(true));
         g_nWorkMode = EWorkMode::Files;
     }
@@ -1138,7 +1142,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
         QVERIFY(!MenuEntry(QStringLiteral("Pause"))->isEnabled()); // the pass has ended
         QVERIFY(m_window->ScoreText().toInt() > score);
-        QCOMPARE(m_window->ReportPage()->ArtistTree()->GetFixedCount(), 3);
+        QCOMPARE(m_window->ReportPage()->Views()->ArtistTree()->GetFixedCount(), 3);
         QVERIFY(m_window->ReportPage()->HasUnappliedChanges());
         m_window->GoHome(); // the fixes are not dropped unasked: Cancel stays
         QCOMPARE(m_questions.size(), 1);
@@ -1194,7 +1198,7 @@ private slots:
 
         m_window->CancelGroup();
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
-        QCOMPARE(m_window->ReportPage()->ArtistTree()->GetFixedCount(), 3);
+        QCOMPARE(m_window->ReportPage()->Views()->ArtistTree()->GetFixedCount(), 3);
         m_answer = 1;
         m_window->ApplyiTunes();
         QVERIFY(ApplyEnded());
@@ -1233,7 +1237,7 @@ private slots:
         Click("main_fixallbut");
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
         CAnalyReport* page = m_window->ReportPage();
-        QCOMPARE(RowsOf(page->UnrecognizedTree()), 2);
+        QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 2);
         GetAppSettings()->SetReplace(kReplaceAll);
         Click("main_applybut");
         QVERIFY(ApplyEnded());
@@ -1400,7 +1404,7 @@ private slots:
         Click("main_fixallbut");
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
         CAnalyReport* page = m_window->ReportPage();
-        QCOMPARE(RowsOf(page->UnrecognizedTree()), 3);
+        QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 3);
         QCOMPARE(m_window->MessageText(),
                  QStringLiteral("Fixed 0 song(s), 0 problem(s). Still 3 problem(s) not fixed."));
         QCOMPARE(Hints(),
@@ -1417,8 +1421,8 @@ private slots:
         Click("main_gohome");
         Click("load_obj");
         QVERIFY(QTest::qWaitFor([this] { return m_window->Stage() != 0 && RoadEnded(); }, 60000));
-        QCOMPARE(RowsOf(page->UnrecognizedTree()), 3);
-        QCOMPARE(RowsOf(page->ArtistTree()), 0);
+        QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 3);
+        QCOMPARE(RowsOf(page->Views()->ArtistTree()), 0);
 
         // A Refix that fixes one song of three praises nothing.
         int asked = 0;
@@ -1433,7 +1437,7 @@ private slots:
         Click("MainUIRetry");
         QVERIFY(QTest::qWaitFor([&] { return complete.count() == 1 && Action() == CMainUI::ActionApply; },
                                 60000));
-        QCOMPARE(RowsOf(page->UnrecognizedTree()), 2);
+        QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 2);
         QCOMPARE(Hints(),
                  QStringList{"Some songs could not be fixed this time. You can edit them yourself or "
                              "try fix again."});
@@ -1446,9 +1450,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return complete.count() == 1 && Action() == CMainUI::ActionApply; },
                                 60000));
         QCOMPARE(m_acr->requests().size(), before + 2);
-        QCOMPARE(RowsOf(page->UnrecognizedTree()), 0);
-        QCOMPARE(RowsOf(page->ArtistTree()), 3);
-        QCOMPARE(page->ArtistTree()->GetFixedCount(), 3);
+        QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 0);
+        QCOMPARE(RowsOf(page->Views()->ArtistTree()), 3);
+        QCOMPARE(page->Views()->ArtistTree()->GetFixedCount(), 3);
         QVERIFY(m_window->ScoreText().toInt() > score);
         QCOMPARE(m_window->MessageText(),
                  QStringLiteral("Congratulations, your music library is 100% cleaned!"));
@@ -1489,20 +1493,20 @@ private slots:
         m_acr->answer("/v1/identify", Json("{\"status\":{\"msg\":\"Server error\"}}", 500));
         Click("main_gohome");
         QVERIFY(FixAllOver(QString(), true));
-        QTreeWidget* tree = page->UnrecognizedTree();
+        QTreeWidget* tree = page->Views()->UnrecognizedTree();
         QCOMPARE(RowsOf(tree), 1);
-        QCOMPARE(page->FixedProblems(), 0);
+        QCOMPARE(page->Tally().FixedProblems(), 0);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                           tree->visualItemRect(tree->topLevelItem(0)).center());
-        if (page->Editor()->IsContentHidden())
+        if (page->TagEditor()->Widget()->IsContentHidden())
             Click("InfoHideBut");
-        auto* name = page->Editor()->findChild<CLineEdit*>(QStringLiteral("NewName"));
+        auto* name = page->TagEditor()->Widget()->findChild<CLineEdit*>(QStringLiteral("NewName"));
         QVERIFY(QTest::qWaitFor([&] { return name->isVisible(); }));
         QCOMPARE(name->GetFullText(), QString());
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Typed Name"));
         Click("InfoHideBut"); // saved
-        QTRY_COMPARE(page->FixedProblems(), 1);
+        QTRY_COMPARE(page->Tally().FixedProblems(), 1);
         QCOMPARE(RowsOf(tree), 1);
         m_answer = 2; // Ignore
         Click("main_gohome");
@@ -1542,26 +1546,26 @@ private slots:
             m_acr->answer("/v1/identify", Json("{\"status\":{\"msg\":\"Server error\"}}", 500));
             QVERIFY(FixAllOver(folder, library));
             CAnalyReport* page = m_window->ReportPage();
-            QCOMPARE(RowsOf(page->UnrecognizedTree()), 4);
+            QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 4);
 
             const auto show = [page](QTreeWidget* tree, QTreeWidgetItem* row)
             {
-                QTreeWidget* categories = page->CategoryTree();
-                QTreeWidgetItem* entry =
-                    page->CategoryEntry(tree == page->UnrecognizedTree() ? ReportUnrecognized : ReportAlbum);
+                QTreeWidget* categories = page->Categories()->Tree();
+                QTreeWidgetItem* entry = page->Categories()->Entry(
+                    tree == page->Views()->UnrecognizedTree() ? ReportUnrecognized : ReportAlbum);
                 categories->scrollToItem(entry);
                 QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
                                   categories->visualItemRect(entry).center());
                 tree->scrollToItem(row);
                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
             };
-            CModifyMusicInfo* editor = page->Editor();
+            CModifyMusicInfo* editor = page->TagEditor()->Widget();
             const auto field = [editor](const char* name)
             { return editor->findChild<CLineEdit*>(QLatin1String(name)); };
             m_window->activateWindow();
             for (int i = 0; i < 4; ++i)
             {
-                show(page->UnrecognizedTree(), page->UnrecognizedTree()->topLevelItem(i));
+                show(page->Views()->UnrecognizedTree(), page->Views()->UnrecognizedTree()->topLevelItem(i));
                 if (editor->IsContentHidden())
                     Click("InfoHideBut");
                 QVERIFY(QTest::qWaitFor([&] { return field("NewArtist")->isVisible(); }));
@@ -1581,13 +1585,13 @@ private slots:
             Click("MainUIRetry");
             QVERIFY(QTest::qWaitFor([&] { return !complete.isEmpty() && Action() == CMainUI::ActionApply; },
                                     60000));
-            QCOMPARE(RowsOf(page->UnrecognizedTree()), 0);
+            QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 0);
             if (!library)
             {
-                QTreeWidgetItem* row = page->AlbumTree()->topLevelItem(0);
+                QTreeWidgetItem* row = page->Views()->AlbumTree()->topLevelItem(0);
                 QVERIFY(row->text(0).startsWith(QStringLiteral("Song ")));
                 QCOMPARE(row->text(2), QStringLiteral("Typed ") + row->text(0));
-                show(page->AlbumTree(), row);
+                show(page->Views()->AlbumTree(), row);
                 QVERIFY(QTest::qWaitFor([&] { return field("NewName")->GetFullText() == row->text(0); }));
                 QVERIFY(!field("NewName")->property("changed").toBool());
                 QCOMPARE(field("NewAlbum")->GetFullText(), QStringLiteral("Found Album"));
@@ -1615,8 +1619,8 @@ private slots:
             if (!library)
             {
                 // Applied, the answer "Replace" kept back is still not shown as the new title.
-                QTreeWidgetItem* row = page->AlbumTree()->topLevelItem(1);
-                show(page->AlbumTree(), row);
+                QTreeWidgetItem* row = page->Views()->AlbumTree()->topLevelItem(1);
+                show(page->Views()->AlbumTree(), row);
                 if (editor->IsContentHidden())
                     Click("InfoHideBut");
                 QVERIFY(QTest::qWaitFor([&] { return field("OldName")->GetFullText() == row->text(0); }));
@@ -1649,12 +1653,12 @@ private slots:
             g_nWorkMode = library ? EWorkMode::ITunes : EWorkMode::Files;
             QVERIFY(FixAllOver(folder, library));
             CAnalyReport* page = m_window->ReportPage();
-            const int listed = RowsOf(page->UnrecognizedTree());
+            const int listed = RowsOf(page->Views()->UnrecognizedTree());
             QCOMPARE(asked, 12);
             QVERIFY2(listed >= 6 && listed < 12, qPrintable(QString::number(listed)));
             QStringList before;
-            for (int i = 0; i < RowsOf(page->ArtistTree()); ++i)
-                if (QTreeWidgetItem* row = page->ArtistTree()->topLevelItem(i);
+            for (int i = 0; i < RowsOf(page->Views()->ArtistTree()); ++i)
+                if (QTreeWidgetItem* row = page->Views()->ArtistTree()->topLevelItem(i);
                     row->text(2).startsWith("Local"))
                 {
                     before << row->text(2);
@@ -1664,9 +1668,9 @@ private slots:
             QVERIFY(!before.isEmpty());
             // Answered songs without a cover are listed here too, under their own titles.
             for (int i = 0; i < listed; ++i)
-                QVERIFY2(
-                    page->UnrecognizedTree()->topLevelItem(i)->text(2).startsWith(QStringLiteral("Bare ")),
-                    qPrintable(page->UnrecognizedTree()->topLevelItem(i)->text(2)));
+                QVERIFY2(page->Views()->UnrecognizedTree()->topLevelItem(i)->text(2).startsWith(
+                             QStringLiteral("Bare ")),
+                         qPrintable(page->Views()->UnrecognizedTree()->topLevelItem(i)->text(2)));
 
             QSignalSpy complete(page, &CAnalyReport::ReportFixAllComplete);
             Click("MainUIRetry");
@@ -1733,7 +1737,7 @@ private slots:
         Click("main_fixallbut");
         QVERIFY(QTest::qWaitFor([this] { return Action() == CMainUI::ActionApply; }, 60000));
         QVERIFY(!m_window->ReportPage()->HasUnappliedChanges());
-        CModifyMusicInfo* editor = m_window->ReportPage()->Editor();
+        CModifyMusicInfo* editor = m_window->ReportPage()->TagEditor()->Widget();
         MusicInfo* shown = nullptr;
         QCOMPARE(m_window->MusicLink()->GetMusicRecord(static_cast<CMusicObj*>(editor->Track()), &shown, 1),
                  0);
@@ -1870,7 +1874,7 @@ private slots:
                 QStringLiteral("Fixed (\\d+) problem\\(s\\)\\. Still (\\d+) song"));
             const auto fixedProblems = [&]
             {
-                ClickCategory(page->CategoryEntry(ReportUnrecognized));
+                ClickCategory(page->Categories()->Entry(ReportUnrecognized));
                 const QRegularExpressionMatch said = counts.match(m_window->MessageText());
                 return said.hasMatch() ? said.captured(1).toInt() : -1;
             };
@@ -1880,19 +1884,19 @@ private slots:
                 QVERIFY(before >= 0);
                 // A song without artist and cover: it stays listed with the artist typed.
                 int index = -1;
-                for (int i = 0; i < RowsOf(page->UnrecognizedTree()) && index < 0; ++i)
+                for (int i = 0; i < RowsOf(page->Views()->UnrecognizedTree()) && index < 0; ++i)
                 {
-                    auto* row = dynamic_cast<CTreeItem*>(page->UnrecognizedTree()->topLevelItem(i));
+                    auto* row = dynamic_cast<CTreeItem*>(page->Views()->UnrecognizedTree()->topLevelItem(i));
                     if (!row->text(4).startsWith(QStringLiteral("Local")) &&
                         !row->text(4).startsWith(QStringLiteral("Typed")) &&
                         m_window->MusicLink()->GetArtworkPath(row->GetMusicData()).isEmpty())
                         index = i;
                 }
-                QVERIFY(index >= 0 && RowsOf(page->UnrecognizedTree()) > 1);
+                QVERIFY(index >= 0 && RowsOf(page->Views()->UnrecognizedTree()) > 1);
                 QSignalSpy changed(page, &CAnalyReport::ResultChanged);
                 TypeForUnrecognized(index, "NewArtist", artist);
                 // Another row shown saves the typed field; the header counts it, as one fixed field.
-                QTreeWidget* tree = page->UnrecognizedTree();
+                QTreeWidget* tree = page->Views()->UnrecognizedTree();
                 QTreeWidgetItem* other = tree->topLevelItem(index == 0 ? 1 : 0);
                 tree->scrollToItem(other);
                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(other).center());
@@ -1918,13 +1922,14 @@ private slots:
             QTest::qWait(200); // what the end posts behind it
             const QStringList shot = PageShot();
             QVERIFY2(!shot.join(u'\n').contains(QStringLiteral("spinning")), qPrintable(shot.join(u'\n')));
-            for (int i = 0; i < RowsOf(page->ArtistTree()); ++i)
-                QVERIFY(!page->ArtistTree()->topLevelItem(i)->icon(5).isNull());
+            for (int i = 0; i < RowsOf(page->Views()->ArtistTree()); ++i)
+                QVERIFY(!page->Views()->ArtistTree()->topLevelItem(i)->icon(5).isNull());
             const QRegularExpression artists(
                 QStringLiteral("Fixed (\\d+) song\\(s\\) without artist\\. Still (\\d+) song"));
             for (const QString& line : shot)
                 if (const QRegularExpressionMatch said = artists.match(line); said.hasMatch())
-                    QCOMPARE(said.captured(1).toInt() + said.captured(2).toInt(), RowsOf(page->ArtistTree()));
+                    QCOMPARE(said.captured(1).toInt() + said.captured(2).toInt(),
+                             RowsOf(page->Views()->ArtistTree()));
             GoHomeWithoutTheResult();
         }
         g_nWorkMode = EWorkMode::Files;
@@ -1950,15 +1955,15 @@ private slots:
             const auto typeArtist = [&](const QString& artist)
             {
                 int index = -1;
-                for (int i = 0; i < RowsOf(page->UnrecognizedTree()) && index < 0; ++i)
-                    index = page->UnrecognizedTree()->topLevelItem(i)->text(4).startsWith(
+                for (int i = 0; i < RowsOf(page->Views()->UnrecognizedTree()) && index < 0; ++i)
+                    index = page->Views()->UnrecognizedTree()->topLevelItem(i)->text(4).startsWith(
                                 QStringLiteral("Unknown"))
                                 ? i
                                 : -1;
-                QVERIFY(index >= 0 && RowsOf(page->UnrecognizedTree()) > 1);
+                QVERIFY(index >= 0 && RowsOf(page->Views()->UnrecognizedTree()) > 1);
                 QSignalSpy changed(page, &CAnalyReport::ResultChanged);
                 TypeForUnrecognized(index, "NewArtist", artist);
-                QTreeWidget* tree = page->UnrecognizedTree();
+                QTreeWidget* tree = page->Views()->UnrecognizedTree();
                 QTreeWidgetItem* other = tree->topLevelItem(index == 0 ? 1 : 0);
                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(other).center());
                 QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 10000));
@@ -1967,15 +1972,15 @@ private slots:
             Click("main_applybut");
             QVERIFY(ApplyEnded());
             typeArtist(QStringLiteral("Typed Again"));
-            const int artists = RowsOf(page->ArtistTree());
-            QCOMPARE(page->ArtistTree()->GetFixedCount(), artists);
+            const int artists = RowsOf(page->Views()->ArtistTree());
+            QCOMPARE(page->Views()->ArtistTree()->GetFixedCount(), artists);
             m_acr->answer("/v1/identify", Json("{\"status\":{\"msg\":\"Server error\"}}", 500));
             QSignalSpy complete(page, &CAnalyReport::ReportFixAllComplete);
             Click("MainUIRetry");
             QVERIFY(QTest::qWaitFor([&] { return !complete.isEmpty() && Action() == CMainUI::ActionApply; },
                                     60000));
-            QCOMPARE(RowsOf(page->ArtistTree()), artists);
-            QCOMPARE(page->ArtistTree()->GetFixedCount(), artists);
+            QCOMPARE(RowsOf(page->Views()->ArtistTree()), artists);
+            QCOMPARE(page->Views()->ArtistTree()->GetFixedCount(), artists);
             CheckRoadInvariants();
             GoHomeWithoutTheResult();
         }
@@ -1999,10 +2004,10 @@ private slots:
             g_nWorkMode = library ? EWorkMode::ITunes : EWorkMode::Files;
             QVERIFY(FixAllOver(folder, library));
             CAnalyReport* page = m_window->ReportPage();
-            QVERIFY(!page->CategoryEntry(ReportArtwork)->treeWidget());
-            QTreeWidget* tree = page->ArtistTree();
+            QVERIFY(!page->Categories()->Entry(ReportArtwork)->treeWidget());
+            QTreeWidget* tree = page->Views()->ArtistTree();
             QVERIFY(RowsOf(tree) > 1);
-            ClickCategory(page->CategoryEntry(ReportArtist));
+            ClickCategory(page->Categories()->Entry(ReportArtist));
             const auto clickRow = [&](int index)
             {
                 QTreeWidgetItem* row = tree->topLevelItem(index);
@@ -2010,12 +2015,12 @@ private slots:
                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
             };
             clickRow(0);
-            if (page->Editor()->IsContentHidden())
+            if (page->TagEditor()->Widget()->IsContentHidden())
                 Click("InfoHideBut");
             m_window->activateWindow();
             for (const char* field : {"NewName", "NewArtist", "NewAlbum", "NewYear", "NewGenre"})
             {
-                auto* edit = page->Editor()->findChild<CLineEdit*>(QLatin1String(field));
+                auto* edit = page->TagEditor()->Widget()->findChild<CLineEdit*>(QLatin1String(field));
                 QVERIFY(QTest::qWaitFor([&] { return edit->isVisible(); }));
                 edit->setFocus();
                 QVERIFY(QTest::qWaitFor([&] { return edit->hasFocus(); }));
@@ -2028,16 +2033,18 @@ private slots:
             QVERIFY(picture.open(QIODevice::WriteOnly));
             picture.write(makePicture(80, 60, 0x3050f0, "PNG"));
             picture.close();
-            DropUrls(page->Editor()->NewArtworkLabel(), {QUrl::fromLocalFile(picture.fileName())});
+            DropUrls(page->TagEditor()->Widget()->NewArtworkLabel(),
+                     {QUrl::fromLocalFile(picture.fileName())});
             QSignalSpy changed(page, &CAnalyReport::ResultChanged);
             clickRow(1);
             QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 10000));
-            QVERIFY(QTest::qWaitFor([&] { return page->CategoryEntry(ReportArtwork)->treeWidget(); }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return page->Categories()->Entry(ReportArtwork)->treeWidget(); },
+                                    10000));
             QTest::qWait(100); // what the edit posts behind it
-            QCOMPARE(page->CategoryTree()->currentItem(), page->CategoryEntry(ReportArtist));
-            QCOMPARE(page->PageStack()->currentWidget(), tree);
+            QCOMPARE(page->Categories()->Tree()->currentItem(), page->Categories()->Entry(ReportArtist));
+            QCOMPARE(page->Views()->Stack()->currentWidget(), tree);
             QCOMPARE(tree->currentItem(), tree->topLevelItem(1));
-            QCOMPARE(page->Editor()->Track(),
+            QCOMPARE(page->TagEditor()->Widget()->Track(),
                      static_cast<void*>(static_cast<CTreeItem*>(tree->topLevelItem(1))->GetMusicData()));
             CheckRoadInvariants();
             GoHomeWithoutTheResult();
@@ -2057,10 +2064,10 @@ private slots:
         AnswerThreeThenHold(asked);
         QVERIFY(ToScoreScreen(folder));
         Click("main_fixallbut");
-        QVERIFY(QTest::qWaitFor([this] { return m_window->ReportPage()->ArtistTree()->GetFixedCount() == 3; },
-                                60000));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return m_window->ReportPage()->Views()->ArtistTree()->GetFixedCount() == 3; }, 60000));
         // What a kill now leaves.
-        QVERIFY(m_window->ReportPage()->WaitFixWrites());
+        QVERIFY(m_window->ReportPage()->StateWriter()->WaitIdle());
         m_window->findChild<CResultMarks*>()->WaitWritten();
         const QString left = QDir::homePath() + QStringLiteral("/killed.db");
         QFile::remove(left);
@@ -2078,8 +2085,8 @@ private slots:
         QCOMPARE(m_questions.first().title, QStringLiteral("Continue"));
         QCOMPARE(m_acr->requests().size() - before, 9); // the songs without an answer
         CAnalyReport* page = m_window->ReportPage();
-        QCOMPARE(RowsOf(page->ArtistTree()), 12);
-        QCOMPARE(page->ArtistTree()->GetFixedCount(), 12);
+        QCOMPARE(RowsOf(page->Views()->ArtistTree()), 12);
+        QCOMPARE(page->Views()->ArtistTree()->GetFixedCount(), 12);
         QCOMPARE(m_window->MessageText(),
                  QStringLiteral("Congratulations, your music library is 100% cleaned!"));
         m_answer = 2; // Ignore
@@ -2145,7 +2152,8 @@ private slots:
         QVERIFY(ToScoreScreen(folder));
         Click("main_fixallbut");
         QVERIFY(QTest::qWaitFor(
-            [&] { return asked >= 6 && m_window->ReportPage()->ArtistTree()->GetFixedCount() == 3; }, 60000));
+            [&] { return asked >= 6 && m_window->ReportPage()->Views()->ArtistTree()->GetFixedCount() == 3; },
+            60000));
         const auto askedOnceAboutFixes = [this](const QString& what)
         {
             QCOMPARE(m_questions.size(), 1);

@@ -17,6 +17,7 @@
 #include "MainUI.h"
 #include "MainWindowCase.h"
 #include "OwnDirectionDelegate.h"
+#include "ReportViews.h"
 #include "ResultMarks.h"
 #include "SharedImages.h"
 #include "StartUI.h"
@@ -245,7 +246,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return RoadEnded(); }, 60000));
         QCOMPARE(m_window->ActionStack()->currentIndex(), int(CMainUI::ActionFixAll));
         QCOMPARE(m_window->ReportPage()->ProblemCount(), 3);
-        QCOMPARE(m_window->ReportPage()->ArtistTree()->topLevelItemCount(), 3);
+        QCOMPARE(m_window->ReportPage()->Views()->ArtistTree()->topLevelItemCount(), 3);
     }
 
     // Eight songs, two without their artist: each costs a quarter of a track, 10000 - 2 x 312.5.

@@ -16,6 +16,7 @@
 #include "MusicObj.h"
 #include "NestedWait.h"
 #include "QuantityWidget.h"
+#include "ReportCategoryTree.h"
 #include "ScreenText.h"
 #include "StartUI.h"
 #include "TypeTreeItem.h"
@@ -365,7 +366,7 @@ private slots:
                                   .constData()));
         PressLoadSaved(project);
         QVERIFY(QTest::qWaitFor([this] { return m_window->Stage() != 0 && RoadEnded(); }, 60000));
-        QCOMPARE(m_window->ReportPage()->CategoryEntry(ReportArtwork)->GetBadgePage(), 1);
+        QCOMPARE(m_window->ReportPage()->Categories()->Entry(ReportArtwork)->GetBadgePage(), 1);
     }
 
     // A close from the window system while Save Project copies a working database of 100 000

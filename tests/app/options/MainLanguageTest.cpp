@@ -24,6 +24,9 @@
 #include "MusicFlags.h"
 #include "Option.h"
 #include "OwnDirectionDelegate.h"
+#include "ReportCategoryTree.h"
+#include "ReportEditor.h"
+#include "ReportViews.h"
 #include "StartUI.h"
 #include "StyleTemplates.h"
 #include "TextWalker.h"
@@ -83,17 +86,17 @@ bool ReachReport(CMainUI& window, int stage, const QString& songs)
                          60000))
         return false;
     CAnalyReport* page = window.ReportPage();
-    QTreeWidget* categories = page->CategoryTree();
-    QTreeWidgetItem* entry = page->CategoryEntry(ReportUnrecognized);
+    QTreeWidget* categories = page->Categories()->Tree();
+    QTreeWidgetItem* entry = page->Categories()->Entry(ReportUnrecognized);
     QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, categories->visualItemRect(entry).center());
-    QTreeWidget* tree = page->UnrecognizedTree();
+    QTreeWidget* tree = page->Views()->UnrecognizedTree();
     const QList<QTreeWidgetItem*> rows = tree->findItems("Mixed 0", Qt::MatchExactly, 2);
     if (rows.isEmpty())
         return false;
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(rows.first()).center());
-    if (page->Editor()->IsContentHidden())
+    if (page->TagEditor()->Widget()->IsContentHidden())
         QTest::mouseClick(window.findChild<QPushButton*>("InfoHideBut"), Qt::LeftButton);
-    auto* artist = page->Editor()->findChild<QLineEdit*>("NewArtist");
+    auto* artist = page->TagEditor()->Widget()->findChild<QLineEdit*>("NewArtist");
     if (!QTest::qWaitFor([&] { return artist->isVisible(); }))
         return false;
     if (stage == 6)

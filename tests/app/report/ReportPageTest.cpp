@@ -11,6 +11,7 @@
 #include "CShowMaxPicture.h"
 #include "EventLoopHttpServer.h"
 #include "FailedTreeWidget.h"
+#include "FixWriter.h"
 #include "IMusicLinkHost.h"
 #include "IdentifyAnswer.h"
 #include "InterfaceLanguage.h"
@@ -24,7 +25,12 @@
 #include "MusicFlags.h"
 #include "MusicObj.h"
 #include "MusicTag.h"
+#include "ReportAnswers.h"
 #include "ReportApply.h"
+#include "ReportCategoryTree.h"
+#include "ReportEditor.h"
+#include "ReportPull.h"
+#include "ReportViews.h"
 #include "RoadCheck.h"
 #include "ServiceKeys.h"
 #include "SharedImages.h"
@@ -45,6 +51,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -83,8 +90,8 @@ int RowsOf(QTreeWidget* tree)
 QStringList Categories(CAnalyReport& page)
 {
     QStringList titles;
-    for (int i = 0; i < page.CategoryTree()->topLevelItemCount(); ++i)
-        titles << page.CategoryTree()->topLevelItem(i)->text(2);
+    for (int i = 0; i < page.Categories()->Tree()->topLevelItemCount(); ++i)
+        titles << page.Categories()->Tree()->topLevelItem(i)->text(2);
     return titles;
 }
 
@@ -324,7 +331,7 @@ void ReportPageTest::cleanup()
 {
     // The cases fill the page themselves: only the files are checked.
     const QStringList roadEnd =
-        page && page->WaitFixWrites() ? tidewell::test::FileRoadFaults() : QStringList();
+        page && page->StateWriter()->WaitIdle() ? tidewell::test::FileRoadFaults() : QStringList();
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     if (page)
         page->StopAllWork();
@@ -359,7 +366,7 @@ std::unique_ptr<CAnalyReport> ReportPageTest::ShowStyledPage(double scale, int w
 void ReportPageTest::Feed(CAnalyReport& target, int mask)
 {
     target.SetStopState(0);
-    target.ClearPullQueue();
+    target.Pull()->Queue().clear();
     target.SetCategoryMask(mask);
     std::atomic<bool> done{false};
     std::thread analysis(
@@ -390,24 +397,24 @@ void ReportPageTest::analysisFillsEachCategoryAndItsSummary()
     Feed(*page, static_cast<int>(kDefaultGeneralMask));
 
     // The song whose file is gone is listed there only, though it lacks artist, album and cover.
-    QCOMPARE(RowsOf(page->MissingTree()), 1);
-    QCOMPARE(page->MissingTree()->topLevelItem(0)->text(0), QStringLiteral("Gone Song"));
-    QCOMPARE(page->MissingTree()->topLevelItem(0)->text(2), QStringLiteral("Unknown Artist"));
-    QCOMPARE(RowsOf(page->ArtistTree()), 2);   // Lost Voice, Bare Song
-    QCOMPARE(RowsOf(page->AlbumTree()), 2);    // Homeless Tune, Bare Song
-    QCOMPARE(page->ArtworkList()->count(), 2); // Lost Voice, Bare Song
-    QCOMPARE(RowsOf(page->UnrecognizedTree()), 0);
-    QCOMPARE(page->PullQueue().size(), 3);
-    QCOMPARE(page->PullQueue().value(SongTitled("Bare Song")->index), files[3]);
+    QCOMPARE(RowsOf(page->Views()->MissingTree()), 1);
+    QCOMPARE(page->Views()->MissingTree()->topLevelItem(0)->text(0), QStringLiteral("Gone Song"));
+    QCOMPARE(page->Views()->MissingTree()->topLevelItem(0)->text(2), QStringLiteral("Unknown Artist"));
+    QCOMPARE(RowsOf(page->Views()->ArtistTree()), 2);   // Lost Voice, Bare Song
+    QCOMPARE(RowsOf(page->Views()->AlbumTree()), 2);    // Homeless Tune, Bare Song
+    QCOMPARE(page->Views()->ArtworkList()->count(), 2); // Lost Voice, Bare Song
+    QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 0);
+    QCOMPARE(page->Pull()->Queue().size(), 3);
+    QCOMPARE(page->Pull()->Queue().value(SongTitled("Bare Song")->index), files[3]);
 
     // Categories in tree order with their counts; the first becomes current with its summary.
     QCOMPARE(Categories(*page), (QStringList{"Songs Without Album Artwork", "Songs Without Artist",
                                              "Songs Without Album", "Songs Without Original Files"}));
-    QCOMPARE(page->PageStack()->currentIndex(), 0);
+    QCOMPARE(page->Views()->Stack()->currentIndex(), 0);
     QVERIFY(!header.isEmpty());
     QCOMPARE(header.last().at(0).toString(), QStringLiteral("Scanned 5 song(s), 2 song(s) without artwork."));
     QCOMPARE(header.last().at(3).toInt(), -12);
-    QVERIFY(page->Editor()->isVisible());
+    QVERIFY(page->TagEditor()->Widget()->isVisible());
 
     // Each category's page and code.
     struct Expect
@@ -425,33 +432,33 @@ void ReportPageTest::analysisFillsEachCategoryAndItsSummary()
     };
     for (const Expect& e : expects)
     {
-        page->CategoryTree()->setCurrentItem(page->CategoryEntry(e.category));
-        QCOMPARE(page->PageStack()->currentIndex(), e.page);
+        page->Categories()->Tree()->setCurrentItem(page->Categories()->Entry(e.category));
+        QCOMPARE(page->Views()->Stack()->currentIndex(), e.page);
         QCOMPARE(header.last().at(0).toString(), e.text);
         QCOMPARE(header.last().at(3).toInt(), e.code);
     }
     // A category whose fix has started reads its Fixed text; never below zero.
-    page->CategoryEntry(ReportMissingFile)->SetBadgePage(1);
-    page->CategoryTree()->setCurrentItem(page->CategoryEntry(ReportArtist));
-    page->CategoryTree()->setCurrentItem(page->CategoryEntry(ReportMissingFile));
+    page->Categories()->Entry(ReportMissingFile)->SetBadgePage(1);
+    page->Categories()->Tree()->setCurrentItem(page->Categories()->Entry(ReportArtist));
+    page->Categories()->Tree()->setCurrentItem(page->Categories()->Entry(ReportMissingFile));
     QCOMPARE(header.last().at(0).toString(),
              QString("1 unwritable song(s) not fixed\uFF0Cplease check them if exist in your computer."));
     QCOMPARE(header.last().at(2).toInt(), -1);
     QCOMPARE(header.last().at(3).toInt(), -10);
     // The numbers add up to the rows shown, however a list's own count drifted.
-    page->ArtistTree()->SetFixedCount(5);
-    page->CategoryEntry(ReportArtist)->SetBadgePage(1);
-    page->CategoryTree()->setCurrentItem(page->CategoryEntry(ReportArtist));
+    page->Views()->ArtistTree()->SetFixedCount(5);
+    page->Categories()->Entry(ReportArtist)->SetBadgePage(1);
+    page->Categories()->Tree()->setCurrentItem(page->Categories()->Entry(ReportArtist));
     QCOMPARE(header.last().at(0).toString(),
              QStringLiteral("Fixed 0 song(s) without artist. Still 2 song(s) not fixed."));
     QCOMPARE(header.last().at(3).toInt(), -6);
-    page->ArtistTree()->SetFixedCount(0);
-    page->CategoryEntry(ReportArtist)->SetBadgePage(0);
+    page->Views()->ArtistTree()->SetFixedCount(0);
+    page->Categories()->Entry(ReportArtist)->SetBadgePage(0);
 
     // While a fix runs, switching sends nothing.
     page->SetRunState(2);
     const int before = header.count();
-    page->CategoryTree()->setCurrentItem(page->CategoryEntry(ReportAlbum));
+    page->Categories()->Tree()->setCurrentItem(page->Categories()->Entry(ReportAlbum));
     QCOMPARE(header.count(), before);
     page->SetRunState(0);
 
@@ -465,22 +472,22 @@ void ReportPageTest::analysisFillsEachCategoryAndItsSummary()
     // A song whose artist is present but whose word says otherwise is listed as fixed.
     const Song* homeless = SongTitled("Homeless Tune");
     page->AddProblemTrack(homeless->track, MF_Artist, 0, 0, homeless->index, 1);
-    QCOMPARE(RowsOf(page->ArtistTree()), 3);
+    QCOMPARE(RowsOf(page->Views()->ArtistTree()), 3);
     // In the analysis order, wherever it came.
     CTreeItem* fixedRow = nullptr;
-    for (int i = 0; i < RowsOf(page->ArtistTree()); ++i)
-        if (auto* row = dynamic_cast<CTreeItem*>(page->ArtistTree()->topLevelItem(i));
+    for (int i = 0; i < RowsOf(page->Views()->ArtistTree()); ++i)
+        if (auto* row = dynamic_cast<CTreeItem*>(page->Views()->ArtistTree()->topLevelItem(i));
             row && row->GetMusicData() == homeless->track)
             fixedRow = row;
     QVERIFY(fixedRow);
     QCOMPARE(fixedRow->GetFixState(), ERowFixState::Fixed);
-    QCOMPARE(page->ArtistTree()->GetFixedCount(), 1);
+    QCOMPARE(page->Views()->ArtistTree()->GetFixedCount(), 1);
 }
 
 void ReportPageTest::maskWithoutAlbumListsNoAlbumAndNoProblemsGiveNoSummary()
 {
     Feed(*page, static_cast<int>(kDefaultGeneralMask) & ~MF_Album);
-    QCOMPARE(RowsOf(page->AlbumTree()), 0);
+    QCOMPARE(RowsOf(page->Views()->AlbumTree()), 0);
     QVERIFY(!Categories(*page).contains("Songs Without Album"));
     // Only the artist rows, artwork cells and the missing file remain.
     QCOMPARE(page->UpdateFixSummary(), 5);
@@ -491,7 +498,7 @@ void ReportPageTest::maskWithoutAlbumListsNoAlbumAndNoProblemsGiveNoSummary()
     QSignalSpy header(&empty, &CAnalyReport::StartFixAll);
     empty.SetCategoryMask(static_cast<int>(kDefaultGeneralMask));
     empty.ReflashView(true);
-    QCOMPARE(empty.CategoryTree()->topLevelItemCount(), 0);
+    QCOMPARE(empty.Categories()->Tree()->topLevelItemCount(), 0);
     QCOMPARE(header.count(), 0);
     QVERIFY(!empty.IsNeedFix());
 }
@@ -522,14 +529,14 @@ void ReportPageTest::categoryBadgesLieInsideTheTreeInBothDirectionsAndScales()
             QVERIFY(QTest::qWaitForWindowExposed(&report));
             Feed(report, static_cast<int>(kDefaultGeneralMask));
             report.findChild<QSplitter*>(QStringLiteral("ReportSplitter"))->setSizes({1, ScaledInt(1000)});
-            pad(report.UnrecognizedTree(), 7);
-            pad(report.ArtistTree(), 29260);
-            pad(report.AlbumTree(), 1779);
+            pad(report.Views()->UnrecognizedTree(), 7);
+            pad(report.Views()->ArtistTree(), 29260);
+            pad(report.Views()->AlbumTree(), 1779);
             for (const int missing : {59, 724})
             {
-                pad(report.MissingTree(), missing);
+                pad(report.Views()->MissingTree(), missing);
                 report.ReflashView(false);
-                QTreeWidget* tree = report.CategoryTree();
+                QTreeWidget* tree = report.Categories()->Tree();
                 QCOMPARE(tree->topLevelItemCount(), 5);
                 // The current entry's badge is white: look at it with another entry current.
                 QStringList problems = CutBadges(tree);
@@ -573,20 +580,20 @@ void ReportPageTest::categoryAndFixingIconsFollowTheScale()
         report.show();
         QVERIFY(QTest::qWaitForWindowExposed(&report));
         Feed(report, static_cast<int>(kDefaultGeneralMask));
-        category[scale - 1] = drawn(report.CategoryTree(), 0, 1);
+        category[scale - 1] = drawn(report.Categories()->Tree(), 0, 1);
         // A song row's title, as a loaded result's rows are filed too.
-        report.CategoryTree()->setCurrentItem(report.CategoryEntry(ReportAlbum));
-        QVERIFY(QTest::qWaitFor([&] { return report.AlbumTree()->isVisible(); }));
-        title[scale - 1] = drawn(report.AlbumTree(), 0, 2);
+        report.Categories()->Tree()->setCurrentItem(report.Categories()->Entry(ReportAlbum));
+        QVERIFY(QTest::qWaitFor([&] { return report.Views()->AlbumTree()->isVisible(); }));
+        title[scale - 1] = drawn(report.Views()->AlbumTree(), 0, 2);
         // A run marks every artist row as being fixed while the service is asked.
         report.SetFixMode(1);
         report.SetRunState(1);
-        report.StopPlay();
+        report.TagEditor()->StopPlay();
         report.StartPull();
         QVERIFY(QTest::qWaitFor([&] { return !acr.requests().isEmpty(); }, 20000));
-        report.CategoryTree()->setCurrentItem(report.CategoryEntry(ReportArtist));
-        QVERIFY(QTest::qWaitFor([&] { return report.ArtistTree()->isVisible(); }));
-        fixing[scale - 1] = drawn(report.ArtistTree(), 1, 5);
+        report.Categories()->Tree()->setCurrentItem(report.Categories()->Entry(ReportArtist));
+        QVERIFY(QTest::qWaitFor([&] { return report.Views()->ArtistTree()->isVisible(); }));
+        fixing[scale - 1] = drawn(report.Views()->ArtistTree(), 1, 5);
         report.StopAllWork();
     }
     g_dScale = 1.0;
@@ -611,7 +618,7 @@ void ReportPageTest::categoryAndFixingIconsFollowTheScale()
 void ReportPageTest::checksEditsAndArtworkChoicesAreWrittenInOrderOffTheGuiThread()
 {
     Feed(*page, static_cast<int>(kDefaultGeneralMask));
-    CFailedTreeWidget* artists = page->ArtistTree();
+    CFailedTreeWidget* artists = page->Views()->ArtistTree();
     auto* row = dynamic_cast<CTreeItem*>(artists->topLevelItem(0));
     QVERIFY(row);
     CMusicObj* track = row->GetMusicData();
@@ -620,19 +627,19 @@ void ReportPageTest::checksEditsAndArtworkChoicesAreWrittenInOrderOffTheGuiThrea
     // Title column: nothing; check box: the bit. The writes are the fix writer's, in order.
     row->setCheckState(0, Qt::Unchecked);
     emit artists->itemClicked(row, 2);
-    QVERIFY(page->WaitFixWrites());
+    QVERIFY(page->StateWriter()->WaitIdle());
     QCOMPARE(link->GetMusicState(track) & MF_Artist, 0);
     emit artists->itemClicked(row, 0);
     row->setCheckState(0, Qt::Checked);
     emit artists->itemClicked(row, 0);
     row->setCheckState(0, Qt::Unchecked);
     emit artists->itemClicked(row, 0);
-    QVERIFY(page->WaitFixWrites());
+    QVERIFY(page->StateWriter()->WaitIdle());
     QCOMPARE(link->GetMusicState(track) & MF_Artist, MF_Artist);
 
     // A song of the artwork grid with two pictures found, shown in the editor.
-    page->CategoryTree()->setCurrentItem(page->CategoryEntry(ReportArtwork));
-    CListWidget* grid = page->ArtworkList();
+    page->Categories()->Tree()->setCurrentItem(page->Categories()->Entry(ReportArtwork));
+    CListWidget* grid = page->Views()->ArtworkList();
     auto* cell = dynamic_cast<CListItem*>(grid->item(0));
     QVERIFY(cell && QTest::qWaitFor([&] { return grid->isVisible(); }));
     CMusicObj* pictured = cell->GetMusicData();
@@ -650,9 +657,9 @@ void ReportPageTest::checksEditsAndArtworkChoicesAreWrittenInOrderOffTheGuiThrea
     cell->SetArtworkState(2, false);
     const QRect rect = grid->visualItemRect(cell);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-    auto* album = page->Editor()->findChild<CLineEdit*>(QStringLiteral("NewAlbum"));
-    if (page->Editor()->IsContentHidden())
-        QTest::mouseClick(page->Editor()->findChild<QPushButton*>(QStringLiteral("InfoHideBut")),
+    auto* album = page->TagEditor()->Widget()->findChild<CLineEdit*>(QStringLiteral("NewAlbum"));
+    if (page->TagEditor()->Widget()->IsContentHidden())
+        QTest::mouseClick(page->TagEditor()->Widget()->findChild<QPushButton*>(QStringLiteral("InfoHideBut")),
                           Qt::LeftButton);
 
     // While another connection reads the database all along, a tick's and a tag edit's writes go
@@ -674,14 +681,14 @@ void ReportPageTest::checksEditsAndArtworkChoicesAreWrittenInOrderOffTheGuiThrea
         album->selectAll();
         QTest::keyClicks(album, QStringLiteral("Unsaved Album"));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1)).center());
-        QVERIFY(page->WaitFixWrites());
+        QVERIFY(page->StateWriter()->WaitIdle());
         QTRY_COMPARE(told, QStringList{"Sorry, the changes to this song could not be saved."});
         QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(other);
         QVERIFY(!page->HasUnappliedChanges());
         row->setCheckState(0, Qt::Unchecked);
         emit artists->itemClicked(row, 0);
-        QVERIFY(page->WaitFixWrites());
+        QVERIFY(page->StateWriter()->WaitIdle());
         QCOMPARE(link->GetMusicState(track) & MF_Artist, MF_Artist);
         QCOMPARE(manager_test::QueryColumn(g_strDBPath,
                                            "select count(*) from TracksTable where Album = 'Unsaved Album'"),
@@ -699,21 +706,22 @@ void ReportPageTest::checksEditsAndArtworkChoicesAreWrittenInOrderOffTheGuiThrea
     emit artists->itemClicked(row, 0);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       CListDelegate::CandidatesRect(rect).topLeft() + QPoint(1, 1));
-    auto* candidates = page->ArtworkPopup()->findChild<QListWidget*>(QStringLiteral("Artwork_list_list"));
+    auto* candidates =
+        page->Views()->ArtworkPopup()->findChild<QListWidget*>(QStringLiteral("Artwork_list_list"));
     for (const int choice : {1, 0})
         QTest::mouseClick(candidates->viewport(), Qt::LeftButton, {},
                           candidates->visualItemRect(candidates->item(choice)).center());
     QCOMPARE(cell->GetArtworkPath(), pictures[0]);
-    page->ArtworkPopup()->hide();
+    page->Views()->ArtworkPopup()->hide();
     QTest::mouseClick(album, Qt::LeftButton);
     album->repaint(); // the first paint with focus puts the full text in
     album->selectAll();
     QTest::keyClicks(album, QStringLiteral("Held Album"));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1)).center());
-    QVERIFY(!page->WaitFixWrites([] { return true; }) && !page->HasUnappliedChanges());
+    QVERIFY(!page->StateWriter()->WaitIdle([] { return true; }) && !page->HasUnappliedChanges());
     QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
-    QVERIFY(page->WaitFixWrites());
+    QVERIFY(page->StateWriter()->WaitIdle());
     QTRY_VERIFY(page->HasUnappliedChanges());
     QCOMPARE(link->GetMusicState(track) & MF_Artist, 0);
     QCOMPARE(link->GetArtworkPath(pictured), pictures[0]);
@@ -728,8 +736,8 @@ void ReportPageTest::checksEditsAndArtworkChoicesAreWrittenInOrderOffTheGuiThrea
 
     // The artwork cell's own check state.
     cell->SetCheckState(0, false);
-    emit page->ArtworkList()->SendCheckState(cell);
-    QVERIFY(page->WaitFixWrites());
+    emit page->Views()->ArtworkList()->SendCheckState(cell);
+    QVERIFY(page->StateWriter()->WaitIdle());
     QCOMPARE(link->GetMusicState(cell->GetMusicData()) & MF_Artwork, MF_Artwork);
 
     // Uncheck All: every row unchecked and the bit set on every song in one call; a tick after it
@@ -737,14 +745,14 @@ void ReportPageTest::checksEditsAndArtworkChoicesAreWrittenInOrderOffTheGuiThrea
     artists->UnAllItem();
     row->setCheckState(0, Qt::Checked);
     emit artists->itemClicked(row, 0);
-    QVERIFY(page->WaitFixWrites());
+    QVERIFY(page->StateWriter()->WaitIdle());
     for (int i = 0; i < artists->topLevelItemCount(); ++i)
         QCOMPARE(artists->topLevelItem(i)->checkState(0),
                  artists->topLevelItem(i) == row ? Qt::Checked : Qt::Unchecked);
     for (const Song& song : songs)
         QCOMPARE(link->GetMusicState(song.track) & MF_Artist, song.track == track ? 0 : int(MF_Artist));
     artists->AllItem();
-    QVERIFY(page->WaitFixWrites());
+    QVERIFY(page->StateWriter()->WaitIdle());
     for (const Song& song : songs)
         QCOMPARE(link->GetMusicState(song.track) & MF_Artist, 0);
 
@@ -814,7 +822,7 @@ void ReportPageTest::menusSortingAndPopupPlacement()
     Feed(*page, static_cast<int>(kDefaultGeneralMask));
     page->MoveFailedItem();
     page->MoveFailedItemOK();
-    CFailedTreeWidget* unrecognized = page->UnrecognizedTree();
+    CFailedTreeWidget* unrecognized = page->Views()->UnrecognizedTree();
     QVERIFY(RowsOf(unrecognized) >= 3);
     unrecognized->setSortingEnabled(false);
     unrecognized->header()->setSortIndicator(1, Qt::AscendingOrder);
@@ -832,8 +840,8 @@ void ReportPageTest::menusSortingAndPopupPlacement()
     QVERIFY(lacksPicture(n - 1));
 
     // The candidate pop-up near the right screen edge is shifted by the overflow.
-    page->CategoryTree()->setCurrentItem(page->CategoryEntry(ReportArtwork));
-    CListWidget* grid = page->ArtworkList();
+    page->Categories()->Tree()->setCurrentItem(page->Categories()->Entry(ReportArtwork));
+    CListWidget* grid = page->Views()->ArtworkList();
     if (grid->count() == 0)
     {
         const Song* homeless = SongTitled("Homeless Tune");
@@ -846,7 +854,7 @@ void ReportPageTest::menusSortingAndPopupPlacement()
     QTest::qWait(20);
     const QPoint corner = grid->viewport()->mapToGlobal(grid->visualItemRect(cell).bottomRight());
     page->SelectArtworkList(cell);
-    CArtworkList* popup = page->ArtworkPopup();
+    CArtworkList* popup = page->Views()->ArtworkPopup();
     QVERIFY(popup->isVisible());
     const int w = popup->width();
     int shift = 0;
@@ -969,8 +977,8 @@ void ReportPageTest::unrecognizedHeadersReadWholeOrElidedInEveryLanguage()
             const std::unique_ptr<CAnalyReport> shown = ShowStyledPage(scale, 760);
             QVERIFY(shown);
             CAnalyReport& report = *shown;
-            report.findChild<QStackedWidget*>()->setCurrentWidget(report.UnrecognizedTree());
-            QHeaderView* header = report.UnrecognizedTree()->header();
+            report.findChild<QStackedWidget*>()->setCurrentWidget(report.Views()->UnrecognizedTree());
+            QHeaderView* header = report.Views()->UnrecognizedTree()->header();
             QVERIFY(QTest::qWaitFor([&] { return header->isVisible(); }));
             const QImage image = header->grab().toImage();
             QFont font = header->font();
@@ -978,7 +986,7 @@ void ReportPageTest::unrecognizedHeadersReadWholeOrElidedInEveryLanguage()
             const QFontMetrics metrics(font);
             for (int column = 2; column < 6; ++column)
             {
-                const QString text = report.UnrecognizedTree()->headerItem()->text(column);
+                const QString text = report.Views()->UnrecognizedTree()->headerItem()->text(column);
                 const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
                                     header->height());
                 const QRect ink = InkBounds(image, section.adjusted(1, 1, -ScaledInt(2), -ScaledInt(2)));
@@ -1015,7 +1023,7 @@ void ReportPageTest::artworkGridNeverScrollsSideways()
         QVERIFY(shown);
         CAnalyReport& report = *shown;
         Feed(report, static_cast<int>(kDefaultGeneralMask));
-        CListWidget* grid = report.ArtworkList();
+        CListWidget* grid = report.Views()->ArtworkList();
         for (int i = 0; i < 600; ++i)
         {
             auto* cell = new CListItem(SongTitled("Lost Voice")->track, MF_Artwork);
@@ -1097,48 +1105,48 @@ void ReportPageTest::unfixedSongsMoveAndAnEditorSaveRetiresTheirRows()
     page->MoveFailedItemOK();
     QCOMPARE(complete.count(), 1);
     QCOMPARE(page->GetRunState(), 0);
-    QCOMPARE(page->ArtworkList()->count(), 0);
-    QCOMPARE(RowsOf(page->ArtistTree()), 0);
-    QCOMPARE(RowsOf(page->AlbumTree()), 0);
-    QCOMPARE(RowsOf(page->UnrecognizedTree()), 3); // Lost Voice, Homeless Tune, Bare Song
+    QCOMPARE(page->Views()->ArtworkList()->count(), 0);
+    QCOMPARE(RowsOf(page->Views()->ArtistTree()), 0);
+    QCOMPARE(RowsOf(page->Views()->AlbumTree()), 0);
+    QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 3); // Lost Voice, Homeless Tune, Bare Song
     QStringList titles;
     for (int i = 0; i < 3; ++i)
-        titles << page->UnrecognizedTree()->topLevelItem(i)->text(2);
+        titles << page->Views()->UnrecognizedTree()->topLevelItem(i)->text(2);
     titles.sort();
     QCOMPARE(titles, (QStringList{"Bare Song", "Homeless Tune", "Lost Voice"}));
-    QCOMPARE(page->UnrecognizedTree()->topLevelItem(0)->text(0), QString());
+    QCOMPARE(page->Views()->UnrecognizedTree()->topLevelItem(0)->text(0), QString());
     QVERIFY(Categories(*page).contains("Unrecognized Songs"));
     // Missing file stays where it is.
-    QCOMPARE(RowsOf(page->MissingTree()), 1);
+    QCOMPARE(RowsOf(page->Views()->MissingTree()), 1);
     // Their problems are counted: Lost Voice 2, Homeless Tune 1, Bare Song 3, the missing file 1.
     QCOMPARE(page->UpdateFixSummary(), 7);
     // A second move of the same song adds no second row.
     page->AddUnrecognizedTrack(SongTitled("Bare Song")->track, MF_Artist, 2);
-    QCOMPARE(RowsOf(page->UnrecognizedTree()), 3);
+    QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 3);
 
     // The editor saves an album for Homeless Tune: its only problem is gone, the row retires and
     // a fixed album row takes its place.
     const Song* homeless = SongTitled("Homeless Tune");
     QCOMPARE(link->ModifyMusicInfo(homeless->track, MF_Album, QStringList{"Found Album"}), 0);
-    emit page->Editor()->SendEditItem(homeless->track);
-    QCOMPARE(RowsOf(page->UnrecognizedTree()), 2);
-    QCOMPARE(RowsOf(page->AlbumTree()), 1);
-    QCOMPARE(page->AlbumTree()->topLevelItem(0)->text(3), QStringLiteral("Found Album"));
+    emit page->TagEditor()->Widget()->SendEditItem(homeless->track);
+    QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 2);
+    QCOMPARE(RowsOf(page->Views()->AlbumTree()), 1);
+    QCOMPARE(page->Views()->AlbumTree()->topLevelItem(0)->text(3), QStringLiteral("Found Album"));
     QVERIFY(page->HasUnappliedChanges());
     QCOMPARE(complete.count(), 2);
 
     // Bare Song gets an artist only: still unfixed, its row shows the new text.
     const Song* bare = SongTitled("Bare Song");
     QCOMPARE(link->ModifyMusicInfo(bare->track, MF_Artist, QStringList{"New Artist"}), 0);
-    emit page->Editor()->SendEditItem(bare->track);
-    QCOMPARE(RowsOf(page->UnrecognizedTree()), 2);
+    emit page->TagEditor()->Widget()->SendEditItem(bare->track);
+    QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 2);
     bool shown = false;
     for (int i = 0; i < 2; ++i)
-        shown |= page->UnrecognizedTree()->topLevelItem(i)->text(4) == QStringLiteral("New Artist");
+        shown |= page->Views()->UnrecognizedTree()->topLevelItem(i)->text(4) == QStringLiteral("New Artist");
     QVERIFY(shown);
     // The song-to-row map forgot the retired row: a further edit of it touches nothing freed.
-    emit page->Editor()->SendEditItem(homeless->track);
-    QCOMPARE(RowsOf(page->UnrecognizedTree()), 2);
+    emit page->TagEditor()->Widget()->SendEditItem(homeless->track);
+    QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 2);
 }
 
 // A song whose edit fixes it leaves Unrecognized Songs: the editor goes on with the song then
@@ -1149,9 +1157,9 @@ void ReportPageTest::theEditorFollowsTheHighlightWhenItsSongLeaves()
     page->SetRunState(1);
     page->MoveFailedItem();
     page->MoveFailedItemOK();
-    QTreeWidget* tree = page->UnrecognizedTree();
+    QTreeWidget* tree = page->Views()->UnrecognizedTree();
     tree->sortByColumn(2, Qt::DescendingOrder); // Lost Voice, Homeless Tune, Bare Song
-    CModifyMusicInfo* editor = page->Editor();
+    CModifyMusicInfo* editor = page->TagEditor()->Widget();
     auto field = [editor](const char* name) { return editor->findChild<CLineEdit*>(QLatin1String(name)); };
     auto* fold = editor->findChild<QPushButton*>(QStringLiteral("InfoHideBut"));
     auto clickRow = [tree](QTreeWidgetItem* row)
@@ -1177,7 +1185,7 @@ void ReportPageTest::theEditorFollowsTheHighlightWhenItsSongLeaves()
     field("NewArtist")->repaint(); // the first paint with focus puts the full text in
     QTest::keyClicks(field("NewArtist"), QStringLiteral("Typed Artist"));
     clickRow(tree->topLevelItem(1 - tree->indexOfTopLevelItem(now)));
-    QVERIFY(page->WaitFixWrites());
+    QVERIFY(page->StateWriter()->WaitIdle());
     MusicInfo* typed = nullptr;
     MusicInfo* fixed = nullptr;
     QCOMPARE(link->GetMusicRecord(next->track, &typed, 1), 0);
@@ -1189,7 +1197,7 @@ void ReportPageTest::theEditorFollowsTheHighlightWhenItsSongLeaves()
 void ReportPageTest::stopAllWorkEmptiesEveryPage()
 {
     Feed(*page, static_cast<int>(kDefaultGeneralMask));
-    CListWidget* grid = page->ArtworkList();
+    CListWidget* grid = page->Views()->ArtworkList();
     QCOMPARE(grid->count(), 2);
     // Busy labels are kept by cell: a second call reuses it, off deletes it.
     grid->SetRowBusy(grid->item(0), true);
@@ -1210,17 +1218,24 @@ void ReportPageTest::stopAllWorkEmptiesEveryPage()
     page->PauseFixView();
     page->StopAllWork();
     QVERIFY(!g_bRecognitionHold.load());
-    QCOMPARE(grid->count(), 0);
     QCOMPARE(grid->BusyLabelCount(), 0);
     QCOMPARE(grid->viewport()->findChildren<QLabel*>().size(), 0);
-    for (QTreeWidget* tree :
-         {static_cast<QTreeWidget*>(page->ArtistTree()), static_cast<QTreeWidget*>(page->AlbumTree()),
-          static_cast<QTreeWidget*>(page->MissingTree()),
-          static_cast<QTreeWidget*>(page->UnrecognizedTree())})
+    // A fresh, empty grid shows at once; the old one leaves the page and goes with its cells a
+    // batch per turn.
+    const QPointer<CListWidget> oldGrid(grid);
+    grid = page->Views()->ArtworkList();
+    QVERIFY(grid != oldGrid.data());
+    QCOMPARE(grid->count(), 0);
+    QCOMPARE(page->Views()->Stack()->widget(0), grid);
+    QTRY_VERIFY(oldGrid.isNull());
+    for (QTreeWidget* tree : {static_cast<QTreeWidget*>(page->Views()->ArtistTree()),
+                              static_cast<QTreeWidget*>(page->Views()->AlbumTree()),
+                              static_cast<QTreeWidget*>(page->Views()->MissingTree()),
+                              static_cast<QTreeWidget*>(page->Views()->UnrecognizedTree())})
         QCOMPARE(tree->topLevelItemCount(), 0);
-    QCOMPARE(page->CategoryTree()->topLevelItemCount(), 0);
+    QCOMPARE(page->Categories()->Tree()->topLevelItemCount(), 0);
     QVERIFY(!page->HasUnappliedChanges());
-    QVERIFY(!page->Editor()->isVisible());
+    QVERIFY(!page->TagEditor()->Widget()->isVisible());
     QCOMPARE(page->ProblemCount(), 0);
     // The page takes a new analysis afterwards, and counts its songs alone.
     Feed(*page, static_cast<int>(kDefaultGeneralMask));
@@ -1261,16 +1276,16 @@ void ReportPageTest::storedArtworkIsWrittenOnlyInsideThePictureFolder()
             page->AddProblemTrack(bare->track, MF_Artwork, 0, 0, bare->index, 1);
         });
     analysis.join();
-    QVERIFY(QTest::qWaitFor([&] { return page->ArtworkList()->count() == 2; }, 60000));
-    auto* outsideCell = dynamic_cast<CListItem*>(page->ArtworkList()->item(0));
-    auto* insideCell = dynamic_cast<CListItem*>(page->ArtworkList()->item(1));
+    QVERIFY(QTest::qWaitFor([&] { return page->Views()->ArtworkList()->count() == 2; }, 60000));
+    auto* outsideCell = dynamic_cast<CListItem*>(page->Views()->ArtworkList()->item(0));
+    auto* insideCell = dynamic_cast<CListItem*>(page->Views()->ArtworkList()->item(1));
     QCOMPARE(outsideCell->GetArtworkState(), 0);
     QVERIFY(outsideCell->GetArtworkPath().isEmpty());
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll(), jpeg); // never rewritten
     QCOMPARE(insideCell->GetArtworkState(), 2);
     QCOMPARE(insideCell->GetLoadState(), ERowFixState::Fixed);
-    QCOMPARE(page->ArtworkList()->GetFixedCount(), 1);
+    QCOMPARE(page->Views()->ArtworkList()->GetFixedCount(), 1);
     QFile log(GetAppSettings()->GetDataFolder() + "/UI.log");
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("pixmap.loadFromData Failed: PID:00C0FFEE0000AB00"));
@@ -1290,10 +1305,10 @@ void ReportPageTest::unrecognizedPicturesReachOnlyTheRowsThatAskedForThem()
         out.close();
         QCOMPARE(link->ModifyMusicInfo(song->track, MF_Artwork, QStringList{picture}), 0);
     }
-    auto* delegate = qobject_cast<CListDelegate*>(page->ArtworkList()->itemDelegate());
+    auto* delegate = qobject_cast<CListDelegate*>(page->Views()->ArtworkList()->itemDelegate());
     QVERIFY(delegate);
     QSignalSpy decoded(delegate, &CListDelegate::PictureReady);
-    CFailedTreeWidget* tree = page->UnrecognizedTree();
+    CFailedTreeWidget* tree = page->Views()->UnrecognizedTree();
     auto pictureOf = [](QTreeWidgetItem* row)
     { return row->icon(1).pixmap(QSize(30, 30)).toImage().convertToFormat(QImage::Format_ARGB32); };
 
@@ -1344,8 +1359,8 @@ void ReportPageTest::enlargedPictureOpensOverTheGridWhereverTheWindowIs()
     const Song* bare = SongTitled("Bare Song");
     QCOMPARE(link->ModifyMusicInfo(bare->track, MF_Artwork, QStringList{picture}), 0);
     page->AddProblemTrack(bare->track, MF_Artwork, 0, 0, bare->index, 1);
-    page->CategoryTree()->setCurrentItem(page->CategoryEntry(ReportArtwork));
-    CListWidget* grid = page->ArtworkList();
+    page->Categories()->Tree()->setCurrentItem(page->Categories()->Entry(ReportArtwork));
+    CListWidget* grid = page->Views()->ArtworkList();
     for (const QPoint& where : {QPoint(40, 30), QPoint(260, 150)})
     {
         page->move(where);
@@ -1355,13 +1370,13 @@ void ReportPageTest::enlargedPictureOpensOverTheGridWhereverTheWindowIs()
         QTest::mouseDClick(page->windowHandle(), Qt::LeftButton, {},
                            grid->viewport()->mapTo(page.get(), cell));
         // The picture is decoded on a worker; the overlay shows when it arrives.
-        QTRY_VERIFY(page->MaxPicture()->isVisible());
-        const QRect shown = page->MaxPicture()->geometry();
+        QTRY_VERIFY(page->Views()->MaxPicture()->isVisible());
+        const QRect shown = page->Views()->MaxPicture()->geometry();
         // Centred to the pixel: an odd margin leaves one over on the far side.
         QCOMPARE(shown.size(), QSize(376, 376));
         QVERIFY((shown.center() - QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size()).center())
                     .manhattanLength() <= 2);
-        page->MaxPicture()->hide();
+        page->Views()->MaxPicture()->hide();
     }
 }
 
@@ -1377,14 +1392,14 @@ void ReportPageTest::fixAllIdentifiesHoldsAnswersWhilePausedAndStops()
     Feed(*page, static_cast<int>(kDefaultGeneralMask));
     QCOMPARE(page->SetFixMode(1), 3);
     page->SetRunState(1);
-    page->StopPlay();
+    page->TagEditor()->StopPlay();
     page->StartPull();
     QVERIFY(QTest::qWaitFor([&] { return acr.requests().size() == 3; }, 20000));
     QElapsedTimer home;
     home.start();
     page->StopAllWork();
     QVERIFY2(home.elapsed() < 2000, "going home does not wait for the service");
-    QCOMPARE(page->ArtworkList()->count(), 0);
+    QCOMPARE(page->Views()->ArtworkList()->count(), 0);
 
     // A whole run: answers are held while the view is paused, then fill the pages.
     acr.answer("/v1/identify", {HttpResponse::Mode::Full, 200, "application/json", IdentifyAnswer()});
@@ -1395,10 +1410,11 @@ void ReportPageTest::fixAllIdentifiesHoldsAnswersWhilePausedAndStops()
     int started = 0;
     QObject counter;
     connect(
-        page.get(), &CAnalyReport::PullStartSignal, &counter, [&] { ++started; }, Qt::QueuedConnection);
+        page->Answers(), &CReportAnswers::PullStartSignal, &counter, [&] { ++started; },
+        Qt::QueuedConnection);
     page->SetFixMode(1);
     page->SetRunState(1);
-    page->StopPlay();
+    page->TagEditor()->StopPlay();
     page->PauseFixView();
     page->StartPull();
     QVERIFY(QTest::qWaitFor([&] { return acr.requests().size() >= 6; }, 20000));
@@ -1411,21 +1427,21 @@ void ReportPageTest::fixAllIdentifiesHoldsAnswersWhilePausedAndStops()
     QCOMPARE(progress.at(0).at(0).toInt(), -1);
     // The artist and album rows are fixed with what the answer said; the cells got no cover and
     // moved to Unrecognized Songs.
-    QCOMPARE(RowsOf(page->ArtistTree()), 2);
-    QCOMPARE(page->ArtistTree()->GetFixedCount(), 2);
-    QCOMPARE(page->ArtistTree()->topLevelItem(0)->text(2), QStringLiteral("Found Artist"));
-    QCOMPARE(page->AlbumTree()->GetFixedCount(), 2);
-    QCOMPARE(page->ArtworkList()->count(), 0);
+    QCOMPARE(RowsOf(page->Views()->ArtistTree()), 2);
+    QCOMPARE(page->Views()->ArtistTree()->GetFixedCount(), 2);
+    QCOMPARE(page->Views()->ArtistTree()->topLevelItem(0)->text(2), QStringLiteral("Found Artist"));
+    QCOMPARE(page->Views()->AlbumTree()->GetFixedCount(), 2);
+    QCOMPARE(page->Views()->ArtworkList()->count(), 0);
     QCOMPARE(page->GetRunState(), 0);
     MusicInfo* info = nullptr;
     QCOMPARE(link->GetMusicRecord(SongTitled("Homeless Tune")->track, &info, 1), 0);
     QCOMPARE(info->Album, QStringLiteral("Found Album"));
     QCOMPARE(info->Name, QStringLiteral("Found Title"));
     QCOMPARE(AcrMediaInfoRunnable::FinishedCount(), 0);
-    QCOMPARE(page->CategoryEntry(ReportArtist)->GetBadgePage(), 1);
+    QCOMPARE(page->Categories()->Entry(ReportArtist)->GetBadgePage(), 1);
     // The answers are stored, not yet applied; the two songs that got no cover moved.
     QVERIFY(page->HasUnappliedChanges());
-    QCOMPARE(RowsOf(page->UnrecognizedTree()), 2);
+    QCOMPARE(RowsOf(page->Views()->UnrecognizedTree()), 2);
 
     // Home while paused with answers waiting returns at once and drops them. The songs the run
     // fixed are not asked about again: only the two still without a cover are.
@@ -1480,12 +1496,12 @@ void ReportPageTest::userInputIsHeldWhileTheRecognitionWaitRuns()
     Feed(*page, static_cast<int>(kDefaultGeneralMask));
     QCOMPARE(page->SetFixMode(1), 3);
     page->SetRunState(1);
-    page->StopPlay();
+    page->TagEditor()->StopPlay();
     page->StartPull();
     const QDeadlineTimer started(20000);
-    while (page->RunningPullJobs() == 0 && !started.hasExpired())
+    while (page->Pull()->RunningJobs() == 0 && !started.hasExpired())
         QThread::msleep(1);
-    page->WaitPullIdle();
+    page->Pull()->WaitIdle();
     QVERIFY(answered > 0);
     QCOMPARE(pressed, 0);
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -1499,8 +1515,8 @@ void ReportPageTest::applyWritesFilesAndRemovesCheckedMissingSongsOnce()
     const Song* bare = SongTitled("Bare Song");
     QCOMPARE(link->ModifyMusicInfo(bare->track, MF_Artist, QStringList{"Applied Artist"}), 0);
     // The missing song stays checked: it leaves the library file once.
-    QCOMPARE(RowsOf(page->MissingTree()), 1);
-    QCOMPARE(page->MissingTree()->topLevelItem(0)->checkState(0), Qt::Checked);
+    QCOMPARE(RowsOf(page->Views()->MissingTree()), 1);
+    QCOMPARE(page->Views()->MissingTree()->topLevelItem(0)->checkState(0), Qt::Checked);
 
     QSignalSpy process(page.get(), &CAnalyReport::UpdateProcess);
     page->ApplyWork()->PrepareApply();
@@ -1521,7 +1537,7 @@ void ReportPageTest::applyWritesFilesAndRemovesCheckedMissingSongsOnce()
     QFile xml(QString::fromLocal8Bit(qgetenv("TIDEWELL_ITUNES_LIBRARY")));
     QVERIFY(xml.open(QIODevice::ReadOnly));
     QVERIFY(!xml.readAll().contains("Gone Song"));
-    auto* missingRow = dynamic_cast<CTreeItem*>(page->MissingTree()->topLevelItem(0));
+    auto* missingRow = dynamic_cast<CTreeItem*>(page->Views()->MissingTree()->topLevelItem(0));
     QCOMPARE(missingRow->GetFixState(), ERowFixState::Fixed);
 
     // A second apply (no thread prepared it) does not remove the handled song again, and a stop
@@ -1540,13 +1556,13 @@ void ReportPageTest::answersFixOnlyWhatTheyCarryAndKeepCoversInThePictureFolder(
 {
     Feed(*page, static_cast<int>(kDefaultGeneralMask));
     // A fix of an empty Unrecognized Songs page: nothing to measure progress against.
-    page->ClearPullQueue();
+    page->Pull()->Queue().clear();
     QCOMPARE(page->SetFixMode(0), 0);
     QSignalSpy progress(page.get(), &CAnalyReport::ReportFixInfo);
     const Song* bare = SongTitled("Bare Song");
     const Song* lost = SongTitled("Lost Voice");
-    QCOMPARE(page->ArtistTree()->GetFixedCount(), 0);
-    QCOMPARE(page->AlbumTree()->GetFixedCount(), 0);
+    QCOMPARE(page->Views()->ArtistTree()->GetFixedCount(), 0);
+    QCOMPARE(page->Views()->AlbumTree()->GetFixedCount(), 0);
 
     // A hostile title, no artist, an album and a PNG cover.
     QMap<QString, QVariant> answer{{"identify", bare->index},
@@ -1555,7 +1571,7 @@ void ReportPageTest::answersFixOnlyWhatTheyCarryAndKeepCoversInThePictureFolder(
                                    {"album", "Got Album"},
                                    {"imageBuffer", tidewell::test::makePicture(32, 32, 0xff0000, "PNG")},
                                    {"message", "Success"}};
-    page->EmitPullSuccess(answer);
+    page->Answers()->EmitPullSuccess(answer);
     const QString cover = GetAppSettings()->GetPictureFolder() + "/00C0FFEE0000AB03.jpg";
     QVERIFY(QFileInfo::exists(cover));
     QVERIFY(!QFileInfo::exists(GetAppSettings()->GetPictureFolder() + "/../../escaped.jpg"));
@@ -1570,51 +1586,51 @@ void ReportPageTest::answersFixOnlyWhatTheyCarryAndKeepCoversInThePictureFolder(
         return nullptr;
     };
     // The artist page's field was missing: nothing fixed there by it. The album is.
-    CTreeItem* bareArtist = findRow(page->ArtistTree(), bare->track);
+    CTreeItem* bareArtist = findRow(page->Views()->ArtistTree(), bare->track);
     QCOMPARE(bareArtist->GetFixState(), ERowFixState::Failed);
-    QCOMPARE(page->ArtistTree()->GetFixedCount(), 0);
-    CTreeItem* bareAlbum = findRow(page->AlbumTree(), bare->track);
+    QCOMPARE(page->Views()->ArtistTree()->GetFixedCount(), 0);
+    CTreeItem* bareAlbum = findRow(page->Views()->AlbumTree(), bare->track);
     QCOMPARE(bareAlbum->GetFixState(), ERowFixState::Fixed);
     QCOMPARE(bareAlbum->text(3), QStringLiteral("Got Album"));
-    const int albumsNow = page->AlbumTree()->GetFixedCount();
+    const int albumsNow = page->Views()->AlbumTree()->GetFixedCount();
     QCOMPARE(albumsNow, 1);
-    const int artworkFixed = page->ArtworkList()->GetFixedCount();
+    const int artworkFixed = page->Views()->ArtworkList()->GetFixedCount();
     bool cellHasCover = false;
-    for (int i = 0; i < page->ArtworkList()->count(); ++i)
-        if (auto* cell = dynamic_cast<CListItem*>(page->ArtworkList()->item(i));
+    for (int i = 0; i < page->Views()->ArtworkList()->count(); ++i)
+        if (auto* cell = dynamic_cast<CListItem*>(page->Views()->ArtworkList()->item(i));
             cell->GetMusicData() == bare->track)
             cellHasCover = cell->GetArtworkPath() == cover && cell->GetLoadState() == ERowFixState::Fixed;
     QVERIFY(cellHasCover);
 
     // The same answer again counts nothing twice.
-    page->EmitPullSuccess(answer);
-    QCOMPARE(page->AlbumTree()->GetFixedCount(), albumsNow);
-    QCOMPARE(page->ArtworkList()->GetFixedCount(), artworkFixed);
+    page->Answers()->EmitPullSuccess(answer);
+    QCOMPARE(page->Views()->AlbumTree()->GetFixedCount(), albumsNow);
+    QCOMPARE(page->Views()->ArtworkList()->GetFixedCount(), artworkFixed);
     QCOMPARE(progress.count(), 1);
 
     // Bytes that are no picture: no cover, the cell failed, no file.
-    page->EmitPullSuccess({{"identify", lost->index},
-                           {"imageBuffer", QByteArray("not a picture")},
-                           {"artist", "Some Artist"},
-                           {"message", "Success"}});
+    page->Answers()->EmitPullSuccess({{"identify", lost->index},
+                                      {"imageBuffer", QByteArray("not a picture")},
+                                      {"artist", "Some Artist"},
+                                      {"message", "Success"}});
     QVERIFY(!QFileInfo::exists(GetAppSettings()->GetPictureFolder() + "/00C0FFEE0000AB00.jpg"));
     CListItem* lostCell = nullptr;
-    for (int i = 0; i < page->ArtworkList()->count(); ++i)
-        if (auto* cell = dynamic_cast<CListItem*>(page->ArtworkList()->item(i));
+    for (int i = 0; i < page->Views()->ArtworkList()->count(); ++i)
+        if (auto* cell = dynamic_cast<CListItem*>(page->Views()->ArtworkList()->item(i));
             cell->GetMusicData() == lost->track)
             lostCell = cell;
     QVERIFY(lostCell);
     QCOMPARE(lostCell->GetLoadState(), ERowFixState::Failed);
-    QCOMPARE(findRow(page->ArtistTree(), lost->track)->GetFixState(), ERowFixState::Fixed);
-    QCOMPARE(findRow(page->ArtistTree(), lost->track)->text(2), QStringLiteral("Some Artist"));
+    QCOMPARE(findRow(page->Views()->ArtistTree(), lost->track)->GetFixState(), ERowFixState::Fixed);
+    QCOMPARE(findRow(page->Views()->ArtistTree(), lost->track)->text(2), QStringLiteral("Some Artist"));
     // An answer for a song no page lists changes and counts nothing.
-    page->EmitPullSuccess({{"identify", 999}, {"title", "Nobody"}, {"message", "Success"}});
+    page->Answers()->EmitPullSuccess({{"identify", 999}, {"title", "Nobody"}, {"message", "Success"}});
     QCOMPARE(progress.count(), 2);
 
     // A run without queued songs still ends, once, after the caller's set-up (an editor save
     // on the way may report a completion of its own).
     QSignalSpy complete(page.get(), &CAnalyReport::ReportFixAllComplete);
-    QSignalSpy ended(page.get(), &CAnalyReport::PullCompleteSignal);
+    QSignalSpy ended(page->Answers(), &CReportAnswers::PullCompleteSignal);
     page->SetRunState(1);
     page->StartPull();
     QCOMPARE(complete.count(), 0);
