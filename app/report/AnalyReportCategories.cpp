@@ -112,6 +112,7 @@ void CAnalyReport::FlushPendingTracks()
 
 void CAnalyReport::FileProblemTrack(const PendingTrack& song)
 {
+    CFailedTreeWidget* unrecognized = m_views->UnrecognizedTree();
     const int mask = m_nCategoryMask.load();
     m_rows->Order().Note(song.track, song.identify);
     if (song.problem & MF_FileMissing)
@@ -129,8 +130,8 @@ void CAnalyReport::FileProblemTrack(const PendingTrack& song)
         // the service about them as in the session that left them.
         AddUnrecognizedTrack(song.track, song.problem, 2);
         // Sorted as the fix pass leaves the list (MoveFailedItemOK).
-        if (!m_views->UnrecognizedTree()->isSortingEnabled())
-            m_views->UnrecognizedTree()->setSortingEnabled(true);
+        if (!unrecognized->isSortingEnabled())
+            unrecognized->setSortingEnabled(true);
         if (CTreeItem* row = m_rows->UnrecognizedRow(song.track))
         {
             m_pPictures->ShowSongPicture(row, song.track, true);
@@ -201,29 +202,31 @@ void CAnalyReport::PrepareStoredArtwork(CMusicObj* track, int problem)
 
 void CAnalyReport::ReflashView(bool selectFirst)
 {
-    const bool hide = m_views->ArtworkList()->count() > 0;
+    CListWidget* grid = m_views->ArtworkList();
+    const bool hide = grid->count() > 0;
     if (hide)
-        m_views->ArtworkList()->hide();
+        grid->hide();
     ReflashMusicNum(selectFirst);
     if (hide)
-        m_views->ArtworkList()->show();
+        grid->show();
 }
 
 void CAnalyReport::ReflashMusicNum(bool selectFirst)
 {
     WriteUILog(QStringLiteral("CAnalyReport::ReflashMusicNum"));
+    CListWidget* grid = m_views->ArtworkList();
     QTreeWidget* categories = m_pCategories->Tree();
     disconnect(categories, &QTreeWidget::currentItemChanged, this, &CAnalyReport::ClickType);
     m_pCategories->Empty(false);
     m_pCategories->ListCounted(
-        [this](ReportCategory category)
+        [this, grid](ReportCategory category)
         {
             switch (category)
             {
             case ReportUnrecognized:
                 return m_views->UnrecognizedTree()->topLevelItemCount();
             case ReportArtwork:
-                return m_views->ArtworkList()->count();
+                return grid->count();
             case ReportArtist:
                 return m_views->ArtistTree()->topLevelItemCount();
             case ReportAlbum:
@@ -246,9 +249,9 @@ void CAnalyReport::ReflashMusicNum(bool selectFirst)
             switch (first->GetCategory())
             {
             case ReportArtwork:
-                if (auto* cell = dynamic_cast<CListItem*>(m_views->ArtworkList()->item(0)))
+                if (auto* cell = dynamic_cast<CListItem*>(grid->item(0)))
                 {
-                    m_views->ArtworkList()->setCurrentItem(cell);
+                    grid->setCurrentItem(cell);
                     m_editor->ShowWith(cell->GetKind(), cell->GetMusicData());
                 }
                 break;
@@ -328,25 +331,27 @@ void CAnalyReport::SendSummaryFor(CTypeTreeItem* entry)
 
 void CAnalyReport::ClickType(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 {
+    CListWidget* grid = m_views->ArtworkList();
+    QStackedWidget* stack = m_views->Stack();
     auto* entry = dynamic_cast<CTypeTreeItem*>(current);
     if (!entry)
         return;
-    m_views->Stack()->setCurrentIndex(PageOf(entry->GetCategory()));
+    stack->setCurrentIndex(PageOf(entry->GetCategory()));
     if (m_fixRun.Idle())
         SendSummaryFor(entry);
-    m_views->Stack()->currentWidget()->update();
+    stack->currentWidget()->update();
     if (entry->GetBadge())
         entry->GetBadge()->SetSelected(true);
 
     if (entry->GetCategory() == ReportArtwork)
     {
-        QListWidgetItem* cell = m_views->ArtworkList()->currentItem();
+        QListWidgetItem* cell = grid->currentItem();
         if (cell)
             m_editor->ShowCurrent(cell);
-        else if (m_views->ArtworkList()->count() > 0)
-            m_views->ArtworkList()->setCurrentItem(m_views->ArtworkList()->item(0));
+        else if (grid->count() > 0)
+            grid->setCurrentItem(grid->item(0));
     }
-    else if (auto* tree = dynamic_cast<QTreeWidget*>(m_views->Stack()->currentWidget()))
+    else if (auto* tree = dynamic_cast<QTreeWidget*>(stack->currentWidget()))
     {
         QTreeWidgetItem* row = tree->currentItem();
         if (row)
@@ -421,9 +426,11 @@ int CAnalyReport::UpdateFixSummary()
 
 bool CAnalyReport::IsNeedFix()
 {
-    for (int i = 0; i < m_views->ArtworkList()->count(); ++i)
+    CListWidget* grid = m_views->ArtworkList();
+    CFailedTreeWidget* missing = m_views->MissingTree();
+    for (int i = 0; i < grid->count(); ++i)
     {
-        if (auto* cell = dynamic_cast<CListItem*>(m_views->ArtworkList()->item(i));
+        if (auto* cell = dynamic_cast<CListItem*>(grid->item(i));
             cell && cell->GetLoadState() == ERowFixState::NotFixed)
             return true;
     }
@@ -436,9 +443,9 @@ bool CAnalyReport::IsNeedFix()
                 return true;
         }
     }
-    for (int i = 0; i < m_views->MissingTree()->topLevelItemCount(); ++i)
+    for (int i = 0; i < missing->topLevelItemCount(); ++i)
     {
-        auto* row = dynamic_cast<CTreeItem*>(m_views->MissingTree()->topLevelItem(i));
+        auto* row = dynamic_cast<CTreeItem*>(missing->topLevelItem(i));
         if (row && row->GetFixState() == ERowFixState::NotFixed && row->checkState(0) == Qt::Checked)
             return true;
     }

@@ -81,13 +81,14 @@ void CAnalyReport::ReshowRows()
 
 void CAnalyReport::SortFailedTree(int column)
 {
+    CFailedTreeWidget* tree = m_views->UnrecognizedTree();
     if (column != 1)
         return;
-    const bool ascending = m_views->UnrecognizedTree()->header()->sortIndicatorOrder() == Qt::AscendingOrder;
+    const bool ascending = tree->header()->sortIndicatorOrder() == Qt::AscendingOrder;
     QList<QTreeWidgetItem*> taken;
-    for (int i = m_views->UnrecognizedTree()->topLevelItemCount() - 1; i >= 0; --i)
+    for (int i = tree->topLevelItemCount() - 1; i >= 0; --i)
     {
-        auto* row = dynamic_cast<CTreeItem*>(m_views->UnrecognizedTree()->topLevelItem(i));
+        auto* row = dynamic_cast<CTreeItem*>(tree->topLevelItem(i));
         if (!row)
             continue;
         bool take = false;
@@ -101,13 +102,14 @@ void CAnalyReport::SortFailedTree(int column)
             take = !ascending;
         }
         if (take)
-            taken.append(m_views->UnrecognizedTree()->takeTopLevelItem(i));
+            taken.append(tree->takeTopLevelItem(i));
     }
-    m_views->UnrecognizedTree()->addTopLevelItems(taken);
+    tree->addTopLevelItems(taken);
 }
 
 void CAnalyReport::ShowMaxPicture(QListWidgetItem* item)
 {
+    CListWidget* grid = m_views->ArtworkList();
     auto* cell = dynamic_cast<CListItem*>(item);
     if (!cell || !m_pLink)
         return;
@@ -117,19 +119,19 @@ void CAnalyReport::ShowMaxPicture(QListWidgetItem* item)
     // The overlay is a window of its own, placed in screen coordinates: centred over the grid
     // (its top left corner when the grid is smaller), wherever the window and the splitter are.
     const int side = ScaledInt(376);
-    const int dx = m_views->ArtworkList()->width() > side ? (m_views->ArtworkList()->width() - side) / 2 : 0;
-    const int dy =
-        m_views->ArtworkList()->height() > side ? (m_views->ArtworkList()->height() - side) / 2 : 0;
-    m_views->MaxPicture()->setGeometry(
-        QRect(m_views->ArtworkList()->mapToGlobal(QPoint(dx, dy)), QSize(side, side)));
+    const int dx = grid->width() > side ? (grid->width() - side) / 2 : 0;
+    const int dy = grid->height() > side ? (grid->height() - side) / 2 : 0;
+    m_views->MaxPicture()->setGeometry(QRect(grid->mapToGlobal(QPoint(dx, dy)), QSize(side, side)));
     m_pPictures->DecodeMaxPicture(path);
     m_views->MaxPicture()->setWindowModality(Qt::ApplicationModal);
 }
 
 void CAnalyReport::SelectArtworkList(QListWidgetItem* item)
 {
+    CListWidget* grid = m_views->ArtworkList();
+    CArtworkList* popup = m_views->ArtworkPopup();
     auto* cell = dynamic_cast<CListItem*>(item);
-    if (!cell || !cell->GetMusicData() || !m_pLink || !m_views->ArtworkPopup())
+    if (!cell || !cell->GetMusicData() || !m_pLink || !popup)
         return;
     CMusicObj* track = cell->GetMusicData();
     const int n = m_pLink->GetArtworkCount(track);
@@ -137,13 +139,13 @@ void CAnalyReport::SelectArtworkList(QListWidgetItem* item)
     for (int i = 0; i < n; ++i)
         candidates.append(m_pLink->GetArtworkCandidate(track, i));
     const int current = candidates.indexOf(m_pLink->GetArtworkPath(track));
-    m_views->ArtworkPopup()->SetArtworks(cell, current, candidates);
+    popup->SetArtworks(cell, current, candidates);
 
-    const QRect visual = m_views->ArtworkList()->visualItemRect(cell);
-    const QPoint p = m_views->ArtworkList()->viewport()->mapToGlobal(visual.bottomRight());
+    const QRect visual = grid->visualItemRect(cell);
+    const QPoint p = grid->viewport()->mapToGlobal(visual.bottomRight());
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->geometry().width() : 0;
-    const int w = m_views->ArtworkPopup()->width();
+    const int w = popup->width();
     int shift = 0;
     if (screenWidth < p.x() + w / 2)
         shift = p.x() + w / 2 - screenWidth;
@@ -151,10 +153,10 @@ void CAnalyReport::SelectArtworkList(QListWidgetItem* item)
         shift = p.x() - w / 2;
     // The visual rectangle is mapped through the list itself, so the category tree's width is
     // already in p; adding it again would put the pop-up past the cell.
-    m_views->ArtworkPopup()->move(p.x() - w / 2 - shift - 18, p.y() - 10);
-    m_views->ArtworkPopup()->SetUserValue(w / 2 + shift - 18);
-    m_views->ArtworkPopup()->show();
-    m_views->ArtworkPopup()->setFocus();
+    popup->move(p.x() - w / 2 - shift - 18, p.y() - 10);
+    popup->SetUserValue(w / 2 + shift - 18);
+    popup->show();
+    popup->setFocus();
 }
 
 void CAnalyReport::OpenRepeatMusicPath(QTreeWidgetItem* row, int column)
@@ -165,15 +167,15 @@ void CAnalyReport::OpenRepeatMusicPath(QTreeWidgetItem* row, int column)
 
 bool CAnalyReport::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_views->MissingTree()->viewport())
+    CFailedTreeWidget* missing = m_views->MissingTree();
+    if (watched == missing->viewport())
     {
         if (event->type() == QEvent::MouseMove)
         {
             const auto* move = static_cast<QMouseEvent*>(event);
             const QPoint pos = move->position().toPoint();
-            QTreeWidgetItem* row = m_views->MissingTree()->itemAt(pos);
-            const bool onLink =
-                row && m_views->MissingTree()->columnAt(pos.x()) == 6 && !row->text(6).isEmpty();
+            QTreeWidgetItem* row = missing->itemAt(pos);
+            const bool onLink = row && missing->columnAt(pos.x()) == 6 && !row->text(6).isEmpty();
             setCursor(onLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
         else if (event->type() == QEvent::Leave)
@@ -189,23 +191,24 @@ bool CAnalyReport::eventFilter(QObject* watched, QEvent* event)
 
 void CAnalyReport::MoveFailedItem()
 {
+    CListWidget* grid = m_views->ArtworkList();
     WriteUILog(QStringLiteral("Enter MoveFailed Item"));
     if (m_nStop.load() || !m_pLink)
         return;
     {
-        const QSignalBlocker blocker(m_views->ArtworkList()->model());
-        for (int i = m_views->ArtworkList()->count() - 1; i >= 0; --i)
+        const QSignalBlocker blocker(grid->model());
+        for (int i = grid->count() - 1; i >= 0; --i)
         {
-            auto* cell = dynamic_cast<CListItem*>(m_views->ArtworkList()->item(i));
+            auto* cell = dynamic_cast<CListItem*>(grid->item(i));
             if (cell && cell->GetLoadState() != ERowFixState::Fixed)
             {
-                m_views->ArtworkList()->takeItem(i);
+                grid->takeItem(i);
                 m_rows->ForgetCell(cell->GetMusicData(), cell);
                 m_rows->TakenCells().append(cell);
             }
         }
     }
-    m_views->ArtworkList()->reset();
+    grid->reset();
     if (m_nStop.load())
         return;
     for (CListItem* cell : std::as_const(m_rows->TakenCells()))
@@ -222,6 +225,7 @@ void CAnalyReport::MoveFailedItem()
 
 void CAnalyReport::MoveFailedItemOK()
 {
+    CFailedTreeWidget* unrecognized = m_views->UnrecognizedTree();
     WriteUILog(QStringLiteral("Enter MoveFailedItemOK"));
     qDeleteAll(m_rows->TakenCells());
     if (!m_rows->TakenCells().isEmpty() && m_views->ArtworkList()->count() > 0)
@@ -236,9 +240,9 @@ void CAnalyReport::MoveFailedItemOK()
         m_bUnapplied = true;
     m_rows->Reaper()->Discard(std::exchange(takenAlbum, {}));
 
-    m_views->UnrecognizedTree()->setSortingEnabled(false);
-    m_views->UnrecognizedTree()->setUpdatesEnabled(false);
-    m_views->UnrecognizedTree()->invisibleRootItem()->takeChildren();
+    unrecognized->setSortingEnabled(false);
+    unrecognized->setUpdatesEnabled(false);
+    unrecognized->invisibleRootItem()->takeChildren();
     QList<QTreeWidgetItem*> rows;
     for (auto it = m_rows->Unrecognized().begin(); it != m_rows->Unrecognized().end();)
     {
@@ -262,9 +266,9 @@ void CAnalyReport::MoveFailedItemOK()
                          return m_rows->Order().Of(static_cast<const CTreeItem*>(a)->GetMusicData()) <
                                 m_rows->Order().Of(static_cast<const CTreeItem*>(b)->GetMusicData());
                      });
-    m_views->UnrecognizedTree()->addTopLevelItems(rows);
-    m_views->UnrecognizedTree()->setUpdatesEnabled(true);
-    m_views->UnrecognizedTree()->setSortingEnabled(true);
+    unrecognized->addTopLevelItems(rows);
+    unrecognized->setUpdatesEnabled(true);
+    unrecognized->setSortingEnabled(true);
     m_fixRun.album = EFixStage::Finished;
     m_fixRun.unrecognized = EFixStage::Idle;
 
