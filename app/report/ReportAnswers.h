@@ -26,9 +26,9 @@ struct ReportPullAnswer;
 // for those writes, shows what they stored, and moves the songs still unrecognised to their page.
 // It also keeps, per page, the rows still waiting for an answer of the run.
 //
-// Threading: the Emit* calls, IsPullStopped, CountPullAnswer and PullFailSlot are the recognition
-// jobs' (any thread for the first two: the signals reach the slots queued); everything else is
-// the GUI thread's.
+// Threading: the recognition jobs call the Emit* functions and IsPullStopped from any thread (the
+// signals reach their slots queued on the GUI thread), CountPullAnswer and PullFailSlot on the GUI
+// thread; everything else is the GUI thread's.
 // Ownership: a member of the page, which waits for the jobs before it goes; what it works on is
 // the page's (given in Host).
 class CReportAnswers : public QObject
