@@ -40,6 +40,12 @@ int CMusicManage::GetArtworkData(CMusicObj* obj, QByteArray& data)
     data.clear();
     if (!obj || !m_library)
         return -1;
+    // A song without artwork and without a chosen picture has nothing to read: answered without
+    // the library's lock, which the save pass takes for every song while the analysis asks this
+    // of every song (both words are atomic; the check under the lock below stays for an edit
+    // that chose a picture meanwhile).
+    if ((obj->GetAbsence() & MF_Artwork) && !obj->HasArtworkPath())
+        return -1;
     QMutexLocker db(&m_library->DbMutex());
     QString path = obj->GetArtworkPath();
     if ((obj->GetAbsence() & MF_Artwork) && path.isEmpty())
