@@ -18,6 +18,10 @@ QString CMusicManage::GetArtworkPath(CMusicObj* obj)
 {
     if (!obj)
         return {};
+    // A song without artwork and without a chosen picture answers no path, as GetArtworkData
+    // below would find: without the artwork lock, which the report page's thread takes too.
+    if ((obj->GetAbsence() & MF_Artwork) && !obj->HasArtworkPath())
+        return {};
     if (!QFileInfo::exists(obj->GetArtworkPath()))
     {
         QByteArray bytes;

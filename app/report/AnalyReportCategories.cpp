@@ -337,6 +337,14 @@ void CAnalyReport::ClearPullQueue()
     m_pPull->Queue().clear();
 }
 
+void CAnalyReport::ExpectSongs(int count)
+{
+    m_trackRows.reserve(count);
+    m_identifyTracks.reserve(count);
+    m_order.Reserve(count);
+    m_handOver.Reserve(count);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Category tree
 

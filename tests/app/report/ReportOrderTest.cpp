@@ -2,10 +2,10 @@
 // another through CReportOrder::Place, goes where a binary search over the whole list puts it,
 // whether the songs come in the analysis' order, put back among others, or repeat a place.
 
+#include "ReportOrder.h"
 #include "ListItem.h"
 #include "ListWidget.h"
 #include "MusicObj.h"
-#include "ReportOrder.h"
 #include "TreeItem.h"
 
 #include <QRandomGenerator>
@@ -65,13 +65,15 @@ private slots:
         for (const int i : filing)
         {
             CMusicObj* song = songs[static_cast<size_t>(i)].get();
-            const int listPlace = SearchedPlace(list.count(), order.Of(song), [&](int row)
-                                                { return order.Of(static_cast<CListItem*>(list.item(row))->GetMusicData()); });
+            const int listPlace = SearchedPlace(
+                list.count(), order.Of(song),
+                [&](int row) { return order.Of(static_cast<CListItem*>(list.item(row))->GetMusicData()); });
             QCOMPARE(order.Place(&list, song), listPlace);
             list.insertItem(listPlace, new CListItem(song, 0));
-            const int treePlace =
-                SearchedPlace(tree.topLevelItemCount(), order.Of(song), [&](int row)
-                              { return order.Of(static_cast<CTreeItem*>(tree.topLevelItem(row))->GetMusicData()); });
+            const int treePlace = SearchedPlace(
+                tree.topLevelItemCount(), order.Of(song),
+                [&](int row)
+                { return order.Of(static_cast<CTreeItem*>(tree.topLevelItem(row))->GetMusicData()); });
             QCOMPARE(order.Place(&tree, song), treePlace);
             auto* row = new CTreeItem();
             row->SetMusicData(song, 0);
