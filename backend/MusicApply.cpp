@@ -693,7 +693,9 @@ int CMusicManage::FixesToWrite(CMusicObj& track, int replace, bool allTicked) co
             mask |= field.bit;
         }
     }
-    if ((open & MF_Artwork) && !obj->GetArtworkPath().isEmpty())
+    // Whether a picture is chosen, from its atomic word: the report page asks this of every song
+    // it shows, and the artwork lock is the workers' too.
+    if ((open & MF_Artwork) && obj->HasArtworkPath())
         mask |= MF_Artwork;
     return mask;
 }

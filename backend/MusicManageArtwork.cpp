@@ -18,6 +18,10 @@ QString CMusicManage::GetArtworkPath(CMusicObj* obj)
 {
     if (!obj)
         return {};
+    // A song without artwork and without a chosen picture answers no path, as GetArtworkData
+    // below would find: without the artwork lock, which the report page's thread takes too.
+    if ((obj->GetAbsence() & MF_Artwork) && !obj->HasArtworkPath())
+        return {};
     if (!QFileInfo::exists(obj->GetArtworkPath()))
     {
         QByteArray bytes;
@@ -39,6 +43,12 @@ int CMusicManage::GetArtworkData(CMusicObj* obj, QByteArray& data)
 {
     data.clear();
     if (!obj || !m_library)
+        return -1;
+    // A song without artwork and without a chosen picture has nothing to read: answered without
+    // the library's lock, which the save pass takes for every song while the analysis asks this
+    // of every song (both words are atomic; the check under the lock below stays for an edit
+    // that chose a picture meanwhile).
+    if ((obj->GetAbsence() & MF_Artwork) && !obj->HasArtworkPath())
         return -1;
     QMutexLocker db(&m_library->DbMutex());
     QString path = obj->GetArtworkPath();

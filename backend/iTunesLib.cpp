@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 
 namespace
@@ -174,6 +175,14 @@ int CiTunesLib::OpenAgent(const QString& xmlPath)
     if (m_manager && m_manager->EngineRunsDuplicateScan())
         return 1;
     const QByteArray path = xmlPath.toUtf8();
+    // The import of an iTunes library asks iTunes about each track's artwork, and iTunes reads
+    // its library file when first asked: one question asked now (about an id no track has; the
+    // answer is not used) has it read the file beside the agent's own read instead of after it,
+    // while the import's first question would wait. A stop ends both reads; joined before the
+    // import starts.
+    std::jthread early;
+    if (m_mode == RunModeITunes)
+        early = std::jthread([] { HasArtwork_kvt("0000000000000000"); });
     const int ret = CreateAgent_kvt(xmlPath.isEmpty() ? nullptr : path.constData());
     if (ret == 0)
     {

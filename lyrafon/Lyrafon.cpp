@@ -170,6 +170,21 @@ template <typename Body> int guarded(Body body, int onFailure = -1)
     }
 }
 
+// Runs a read of the parsed library under the export mutex, as guarded does. It reaches no
+// iTunes, so it leaves no save to wait for: an import makes a dozen such reads a track.
+template <typename Body> int guardedRead(Body body, int onFailure = -1)
+{
+    try
+    {
+        std::lock_guard lock(g_exportMutex);
+        return body();
+    }
+    catch (...)
+    {
+        return onFailure;
+    }
+}
+
 int postRequest(int32_t command, const char* idOrPath, char** inOut, int32_t number = 0)
 {
     if (StartComThread() != 1)
@@ -287,7 +302,7 @@ LYRAFON_API int GetTrackCount_kvt(void)
 
 LYRAFON_API int FindAttributeValue_kvt(char** outValue, const char* key, int trackIndex)
 {
-    return guarded(
+    return guardedRead(
         [&]
         {
             if (!outValue || !key || !g_session)

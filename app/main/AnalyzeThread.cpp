@@ -132,6 +132,7 @@ void CAnalyzeThread::FeedPages()
     }
     QElapsedTimer slice;
     slice.start();
+    const bool handsOn = !m_feed.empty();
     while (!m_feed.empty() && slice.elapsed() < kFeedSliceMs)
     {
         const ProblemTrack t = m_feed.front();
@@ -155,8 +156,17 @@ void CAnalyzeThread::FeedPages()
         QTimer::singleShot(0, this, &CAnalyzeThread::FeedPages);
         return;
     }
-    if (m_feedEnd)
-        std::exchange(m_feedEnd, nullptr)();
+    if (!m_feedEnd)
+        return;
+    if (handsOn)
+    {
+        // The end counts every song the page lists (tens of milliseconds at a few hundred
+        // thousand): in a pass of its own, not on top of the last slice.
+        m_feedPosted = true;
+        QTimer::singleShot(0, this, &CAnalyzeThread::FeedPages);
+        return;
+    }
+    std::exchange(m_feedEnd, nullptr)();
 }
 
 void CAnalyzeThread::run()
@@ -183,11 +193,12 @@ void CAnalyzeThread::run()
     const unsigned generation = m_uGeneration;
     QMetaObject::invokeMethod(
         m_pOwner,
-        [owner = m_pOwner, report = m_pReport, generation]()
+        [owner = m_pOwner, report = m_pReport, generation, n]()
         {
             if (owner->Shared().IsStopRequested() || owner->Shared().Generation() != generation)
                 return;
             report->Pull()->Queue().clear();
+            report->ExpectSongs(n);
         },
         Qt::QueuedConnection);
 

@@ -82,6 +82,10 @@ public:
     // Any thread but the GUI's, before AddProblemTrack of the same song on the GUI thread: reads
     // and stores the song's stored artwork there, so filing it later does no file work.
     void PrepareStoredArtwork(CMusicObj* track, int problem);
+    // GUI thread, as an analysis of `count` songs starts: the page's maps of songs and the
+    // hand-over hold room for them all at once, so that none is copied whole to grow (tens of
+    // milliseconds at a few hundred thousand songs) in the middle of the hand-over.
+    void ExpectSongs(int count);
 
     // ---- views ----
     void ReflashView(bool selectFirst);

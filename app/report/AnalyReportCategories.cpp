@@ -194,10 +194,20 @@ void CAnalyReport::PrepareStoredArtwork(CMusicObj* track, int problem)
 {
     if (!track || m_nStop.load() || !NeedsStoredArtwork(problem, m_nCategoryMask.load()))
         return;
+    // Without a picture and none chosen: filing the song answers that from the song's own words,
+    // without a lock or a file, so nothing waits for it here.
+    if ((track->GetAbsence() & MF_Artwork) && !track->HasArtworkPath())
+        return;
     PendingTrack song;
     song.track = track;
     song.artworkSaved = CReportPictures::StoreSongArtwork(m_pLink, song.track, song.artworkPath);
     m_handOver.Prepare(song);
+}
+
+void CAnalyReport::ExpectSongs(int count)
+{
+    m_rows->Reserve(count);
+    m_handOver.Reserve(count);
 }
 
 void CAnalyReport::ReflashView(bool selectFirst)

@@ -39,6 +39,12 @@ std::vector<ReportPendingTrack> CReportHandOver::TakeBatch()
     return batch;
 }
 
+void CReportHandOver::Reserve(int count)
+{
+    QMutexLocker lock(&m_mutex);
+    m_prepared.reserve(count);
+}
+
 void CReportHandOver::Clear()
 {
     QMutexLocker lock(&m_mutex);

@@ -41,6 +41,8 @@ public:
     std::vector<ReportPendingTrack> TakeBatch();
     // Drops the queued songs and the artwork read ahead (a stop).
     void Clear();
+    // Room for `count` songs read ahead: no insert then copies the whole table under the mutex.
+    void Reserve(int count);
 
 private:
     QMutex m_mutex;

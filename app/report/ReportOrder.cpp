@@ -12,6 +12,11 @@ namespace
 // binary search, as a Refix may put back thousands of rows among thousands.
 int FirstLater(int count, int order, const std::function<int(int)>& orderAt)
 {
+    // The analysis hands its songs over in its order, so a new row mostly goes last: the last row
+    // alone tells (in rows in order, it is the search's answer), and the search's probes, each a
+    // cold row and a lookup, are left for the rows put back among others.
+    if (count > 0 && orderAt(count - 1) <= order)
+        return count;
     int low = 0;
     int high = count;
     while (low < high)

@@ -17,6 +17,7 @@ public:
     // The song's place, or -1 for a song never noted.
     int Of(CMusicObj* track) const { return m_order.value(track, -1); }
     void Clear() { m_order.clear(); }
+    void Reserve(int count) { m_order.reserve(count); }
     // Where a row of the song goes in its list: before the first row of a later song.
     int Place(const QTreeWidget* tree, CMusicObj* track) const;
     int Place(const CListWidget* list, CMusicObj* track) const;

@@ -103,6 +103,12 @@ bool CReportPictures::StoreSongArtwork(CMusicLink* link, CMusicObj* track, QStri
 {
     if (!link)
         return false;
+    // A song known to have no picture is answered from its own words, without the path's text.
+    if (!link->HasArtwork(track))
+    {
+        path.clear();
+        return false;
+    }
     path = link->GetArtworkPath(track);
     if (path.isEmpty())
         return false;

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <array>
+
 using report_detail::CompleteIcon;
 using report_detail::Shown;
 using report_detail::UnknownText;
@@ -204,6 +206,13 @@ CListItem* CReportRows::AddArtworkCell(CMusicObj* track, int kind, int identify,
     return cell;
 }
 
+void CReportRows::Reserve(int count)
+{
+    m_trackRows.reserve(count);
+    m_identifyTracks.reserve(count);
+    m_order.Reserve(count);
+}
+
 ReportTally CReportRows::Tally(int mask) const
 {
     ReportTally tally;
@@ -259,8 +268,21 @@ ReportTally CReportRows::Tally(int mask) const
         if (any)
             ++tally.fixedSongs;
     };
-    for (auto it = m_trackRows.cbegin(); it != m_trackRows.cend(); ++it)
-        countSong(it.key(), it.value(), m_unrecognizedRows.value(it.key()));
+    // The songs lie apart in memory, in no order of the map's: each first touch of a song waits on
+    // memory. Asked for a stretch of songs ahead of their counts, the waits overlap.
+    constexpr int kStretch = 32;
+    std::array<decltype(m_trackRows.cbegin()), kStretch> stretch;
+    for (auto it = m_trackRows.cbegin(); it != m_trackRows.cend();)
+    {
+        int n = 0;
+        for (; n < kStretch && it != m_trackRows.cend(); ++n, ++it)
+        {
+            stretch[n] = it;
+            __builtin_prefetch(it.key());
+        }
+        for (int i = 0; i < n; ++i)
+            countSong(stretch[i].key(), stretch[i].value(), m_unrecognizedRows.value(stretch[i].key()));
+    }
     for (auto it = m_unrecognizedRows.cbegin(); it != m_unrecognizedRows.cend(); ++it)
         if (it.value() && !m_trackRows.contains(it.key()))
             countSong(it.key(), ReportTrackRows{}, it.value());

@@ -88,6 +88,8 @@ public:
     // hand-over read; without it the library's candidates and chosen path. Null without a record.
     CListItem* AddArtworkCell(CMusicObj* track, int kind, int identify, const ReportPendingTrack* stored);
 
+    // Room for `count` songs in the maps at once, as an analysis of that many starts.
+    void Reserve(int count);
     // What the page says of its result (see ReportTally); mask: the categories listed.
     ReportTally Tally(int mask) const;
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QTest>
@@ -231,6 +232,28 @@ TEST_F(MusicLinkTest, HasArtworkAnswersAsTheArtworkPath)
     }
     EXPECT_GE(withPicture, 4); // the formats whose pictures are read
     EXPECT_FALSE(link->HasArtwork(nullptr));
+
+    // Analysed, a song without a picture answers none; once a picture is found for it, that one.
+    ASSERT_EQ(link->StartAnalyzeMusic(static_cast<int>(kDefaultGeneralMask)), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.restarts.load() == 1; }, 60000));
+    Drain();
+    ASSERT_EQ(link->SetTransaction(false), 0);
+    const QString found = home.path() + "/found.jpg";
+    ASSERT_TRUE(QImage::fromData(tidewell::test::makePicture(300, 300, 0xcc6633)).save(found));
+    int bare = 0;
+    for (const QString& file : files)
+    {
+        CMusicObj* track = FindTrack(*link, file);
+        if (!track || QFileInfo(file).completeBaseName().endsWith(u'p'))
+            continue;
+        ++bare;
+        ASSERT_TRUE(track->GetAbsence() & MF_Artwork) << file.toStdString();
+        EXPECT_TRUE(link->GetArtworkPath(track).isEmpty()) << file.toStdString();
+        EXPECT_TRUE(link->GetArtworkData(track).isEmpty()) << file.toStdString();
+        track->AddArtworkCandidate(found);
+        EXPECT_EQ(link->GetArtworkPath(track), found) << file.toStdString();
+    }
+    EXPECT_GE(bare, 4);
 }
 
 TEST_F(MusicLinkTest, ArtworkPathsAndDataPassThroughWithinBounds)

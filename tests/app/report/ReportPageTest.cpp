@@ -65,6 +65,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -482,6 +483,15 @@ void ReportPageTest::analysisFillsEachCategoryAndItsSummary()
     QVERIFY(fixedRow);
     QCOMPARE(fixedRow->GetFixState(), ERowFixState::Fixed);
     QCOMPARE(page->Views()->ArtistTree()->GetFixedCount(), 1);
+    int last = -1;
+    for (int i = 0; i < RowsOf(page->Views()->ArtistTree()); ++i)
+    {
+        const auto* row = static_cast<CTreeItem*>(page->Views()->ArtistTree()->topLevelItem(i));
+        const auto song = std::find_if(songs.cbegin(), songs.cend(),
+                                       [&](const Song& each) { return each.track == row->GetMusicData(); });
+        QVERIFY(song != songs.cend() && song->index > last);
+        last = song->index;
+    }
 }
 
 void ReportPageTest::maskWithoutAlbumListsNoAlbumAndNoProblemsGiveNoSummary()
