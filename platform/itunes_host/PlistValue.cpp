@@ -210,15 +210,22 @@ private:
 
 void escapeInto(std::string& out, std::string_view text)
 {
-    // Copies runs of plain text at once; only & < > are replaced (the forms iTunes writes).
-    size_t from = 0;
-    for (size_t i = text.find_first_of("&<>"); i != std::string::npos; i = text.find_first_of("&<>", i + 1))
+    // Copies runs of plain text at once; only & < > are replaced (the forms iTunes writes). The
+    // characters are compared in place: find_first_of looks each one up in the set by a call,
+    // which made most of a save's time.
+    const char* run = text.data();
+    const char* const end = run + text.size();
+    for (const char* at = run; at != end; ++at)
     {
-        out.append(text, from, i - from);
-        out += text[i] == '&' ? "&#38;" : text[i] == '<' ? "&#60;" : "&#62;";
-        from = i + 1;
+        const char c = *at;
+        if (c != '&' && c != '<' && c != '>')
+            continue;
+        out.append(run, static_cast<size_t>(at - run));
+        out += c == '&' ? "&#38;" : c == '<' ? "&#60;" : "&#62;";
+        run = at + 1;
     }
-    out.append(text.substr(from));
+    if (run != end)
+        out.append(run, static_cast<size_t>(end - run));
 }
 
 const char* elementName(PlistValue::Kind kind)
