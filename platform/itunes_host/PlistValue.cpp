@@ -336,6 +336,24 @@ int64_t PlistValue::toInt(Kind kind, std::string_view text, int64_t fallback)
 {
     if (kind != Kind::Integer && kind != Kind::String)
         return fallback;
+    // The usual text, a few plain digits, is read in place: a removal reads the Track ID of every
+    // place of every playlist. Anything else (a sign, spaces, a long number) goes by strtoll.
+    if (!text.empty() && text.size() <= 18)
+    {
+        int64_t value = 0;
+        bool plain = true;
+        for (const char c : text)
+        {
+            if (c < '0' || c > '9')
+            {
+                plain = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (plain)
+            return value;
+    }
     const std::string terminated(text); // strtoll reads up to a terminator
     const char* begin = terminated.c_str();
     char* end = nullptr;
