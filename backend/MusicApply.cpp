@@ -40,8 +40,10 @@
 namespace
 {
 
-// Copies of a removal pass on their way at once: their iTunes changes go out in shared saves.
-constexpr unsigned kRemovalsInFlight = 32;
+// Copies of a removal pass on their way at once: their iTunes changes go out in shared saves. A
+// save of a 20 000-track library takes some 40 ms, in which 20 to 30 copies reach the library;
+// with 32 on their way a save often found only the few copies the last one had let start.
+constexpr unsigned kRemovalsInFlight = 128;
 
 // The tag bits whose write clears the matching problem from a track's Absence.
 constexpr int kWriteBits = MF_Name | MF_Artist | MF_Album | MF_Artwork | MF_Year | MF_Genre;

@@ -165,6 +165,9 @@ private:
     void SetRowRemoved(CDuplicateItem* row, bool removed);
     // Tells the window how many copies the view holds removed now.
     void ReportRemoved();
+    // ReportRemoved once the results queued now have been handled: the restores one save gave
+    // back come in one turn, and the window's texts are made again once for them.
+    void ReportRemovedSoon();
     // The bits of clear leave the copy's state and those of set join it: a bare record's at once,
     // a track's on the writer's thread.
     void ChangeState(CDuplicateItem* row, int clear, int set);
@@ -223,6 +226,7 @@ private:
     // The copies' rows disabled as removed, in the tree or in its groups still to be shown: what
     // RemovedCount answers without a look at every row at each restore.
     int m_removedRows = 0;
+    bool m_bReportQueued = false; // a ReportRemovedSoon is on its way
     QThreadPool m_restorePool;
     // The interface language's number format for the copies' sizes and bit rates, taken once per
     // language rather than once per row.

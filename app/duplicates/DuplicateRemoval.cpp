@@ -214,6 +214,23 @@ void CDuplicate::ReportRemoved()
     emit StartFixAll(CCountTexts::DuplicatesRemoved(removed), QString::number(removed), -1, -1);
 }
 
+void CDuplicate::ReportRemovedSoon()
+{
+    if (std::exchange(m_bReportQueued, true))
+        return;
+    const quint64 generation = m_generation.load();
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation]
+        {
+            m_bReportQueued = false;
+            // A view emptied meanwhile has nothing removed to tell.
+            if (generation == m_generation.load())
+                ReportRemoved();
+        },
+        Qt::QueuedConnection);
+}
+
 void CDuplicate::ApplyRemoved(CDuplicateItem* row, quint64 generation)
 {
     if (generation != m_generation.load())
@@ -311,6 +328,6 @@ void CDuplicate::RestoreDone(CDuplicateItem* row, quint64 generation, int result
         row->SetPersistentID(row->Record()->PersistentID);
     else if (m_pLink && row->GetMusicData())
         row->SetPersistentID(row->GetMusicData()->CurrentInfo().PersistentID);
-    ReportRemoved();
+    ReportRemovedSoon();
     emit SetRemoveEnable(true);
 }

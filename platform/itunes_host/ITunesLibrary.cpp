@@ -461,6 +461,11 @@ namespace
 // stays behind in the malloc arena of whichever thread saved. Only the pages written take memory.
 constexpr size_t kMappedSaveText = size_t{33} << 20;
 
+// How long a save waits after the last one ended. A save of a 20 000-track library takes some
+// 40 ms, its texts made under the library's lock; the changes that reach the library in the
+// breath after it go out together, more of them than in the save itself.
+constexpr std::chrono::milliseconds kSaveBreath{20};
+
 void reserveSaveText(std::string& text, uintmax_t lastSize)
 {
     const size_t wanted = std::max(kMappedSaveText, static_cast<size_t>(lastSize + lastSize / 16));
@@ -531,6 +536,14 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         if (m_saving)
         {
             m_saveEnded.wait(lock);
+            continue;
+        }
+        // A save follows the last one after a short breath: the changes that arrive meanwhile (a
+        // removal's copies, restores clicked one after another) go out with it, and the files
+        // are written less often. After a quiet spell a save goes at once.
+        if (const auto due = m_lastSaveEnd + kSaveBreath; std::chrono::steady_clock::now() < due)
+        {
+            m_saveEnded.wait_until(lock, due);
             continue;
         }
         // No save runs: this caller writes every change made so far, its own among them. The
@@ -612,6 +625,7 @@ HResult ITunesLibrary::awaitSavedLocked(std::unique_lock<std::mutex>& lock, uint
         if (!lock.owns_lock())
             lock.lock();
         m_saving = false;
+        m_lastSaveEnd = std::chrono::steady_clock::now();
         // No change waits for the next save: the texts' buffers go back to the system.
         if (m_changes == upTo)
         {

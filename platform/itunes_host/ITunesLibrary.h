@@ -5,6 +5,7 @@
 #include "LibraryTrackIndex.h"
 #include "PlistValue.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -235,6 +236,8 @@ private:
     uint64_t m_taken = 0;
     uint64_t m_saved = 0;
     bool m_saving = false;
+    // When the last save ended: the next one waits kSaveBreath from then (awaitSavedLocked).
+    std::chrono::steady_clock::time_point m_lastSaveEnd{};
     // Ranges (from, to] of changes a failed save undid.
     std::vector<std::pair<uint64_t, uint64_t>> m_lost;
     std::condition_variable m_saveEnded;

@@ -210,15 +210,22 @@ private:
 
 void escapeInto(std::string& out, std::string_view text)
 {
-    // Copies runs of plain text at once; only & < > are replaced (the forms iTunes writes).
-    size_t from = 0;
-    for (size_t i = text.find_first_of("&<>"); i != std::string::npos; i = text.find_first_of("&<>", i + 1))
+    // Copies runs of plain text at once; only & < > are replaced (the forms iTunes writes). The
+    // characters are compared in place: find_first_of looks each one up in the set by a call,
+    // which made most of a save's time.
+    const char* run = text.data();
+    const char* const end = run + text.size();
+    for (const char* at = run; at != end; ++at)
     {
-        out.append(text, from, i - from);
-        out += text[i] == '&' ? "&#38;" : text[i] == '<' ? "&#60;" : "&#62;";
-        from = i + 1;
+        const char c = *at;
+        if (c != '&' && c != '<' && c != '>')
+            continue;
+        out.append(run, static_cast<size_t>(at - run));
+        out += c == '&' ? "&#38;" : c == '<' ? "&#60;" : "&#62;";
+        run = at + 1;
     }
-    out.append(text.substr(from));
+    if (run != end)
+        out.append(run, static_cast<size_t>(end - run));
 }
 
 const char* elementName(PlistValue::Kind kind)
@@ -329,6 +336,24 @@ int64_t PlistValue::toInt(Kind kind, std::string_view text, int64_t fallback)
 {
     if (kind != Kind::Integer && kind != Kind::String)
         return fallback;
+    // The usual text, a few plain digits, is read in place: a removal reads the Track ID of every
+    // place of every playlist. Anything else (a sign, spaces, a long number) goes by strtoll.
+    if (!text.empty() && text.size() <= 18)
+    {
+        int64_t value = 0;
+        bool plain = true;
+        for (const char c : text)
+        {
+            if (c < '0' || c > '9')
+            {
+                plain = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (plain)
+            return value;
+    }
     const std::string terminated(text); // strtoll reads up to a terminator
     const char* begin = terminated.c_str();
     char* end = nullptr;

@@ -272,7 +272,8 @@ private slots:
             // The restore runs on a worker; the row comes back when it has.
             QTRY_VERIFY(!removed->isDisabled());
             QTRY_COMPARE(score->text(), QStringLiteral("60"));
-            QCOMPARE(
+            // The count is told once the turn's restores are handled.
+            QTRY_COMPARE(
                 message->text(),
                 QStringLiteral("Removed 1 duplicate(s). If not sure to remove, you can undo the removal."));
             QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 9);
