@@ -297,18 +297,7 @@ void CAnalyReport::AddUnrecognizedTrack(CMusicObj* track, int kind, int checkSta
     const std::optional<MusicInfo> info = Shown(m_pLink, track);
     if (!info)
         return;
-    auto* row = new CTreeItem();
-    row->SetMusicData(track, kind);
-    row->setCheckState(0, checkState == Qt::Checked ? Qt::Checked : Qt::Unchecked);
-    row->setText(2, ScreenText(info->Name));
-    row->setToolTip(2, ScreenText(info->Name));
-    QString duration;
-    FormatDuration(info->TotalTime, duration);
-    row->setText(3, duration);
-    row->setText(4, UnknownText(info->Artist, tr("Artist")));
-    row->setText(5, UnknownText(info->Album, tr("Album")));
-    row->SetLocation(info->Location);
-    row->SetPersistentID(info->PersistentID);
+    CTreeItem* row = CReportRows::NewSongRow(track, kind, *info, checkState, 2);
     row->setSizeHint(0, QSize(ScaledInt(300), ScaledInt(40)));
     // Appended: a load lists the songs in the analysis order, a fix pass puts them in it at its end.
     m_views->UnrecognizedTree()->addTopLevelItem(row);

@@ -82,6 +82,26 @@ bool CReportRows::NeedsAsking(CMusicObj* track) const
            (rows.cell && rows.cell->GetLoadState() != ERowFixState::Fixed);
 }
 
+CTreeItem* CReportRows::NewSongRow(CMusicObj* track, int kind, const MusicInfo& info, int checkState,
+                                   int nameColumn)
+{
+    auto* row = new CTreeItem();
+    row->SetMusicData(track, kind);
+    row->setCheckState(0, checkState == Qt::Checked ? Qt::Checked : Qt::Unchecked);
+    row->setText(nameColumn, ScreenText(info.Name));
+    row->setToolTip(nameColumn, ScreenText(info.Name));
+    QString duration;
+    FormatDuration(info.TotalTime, duration);
+    row->setText(nameColumn + 1, duration);
+    row->setText(nameColumn + 2,
+                 UnknownText(info.Artist, QCoreApplication::translate("CAnalyReport", "Artist")));
+    row->setText(nameColumn + 3,
+                 UnknownText(info.Album, QCoreApplication::translate("CAnalyReport", "Album")));
+    row->SetLocation(info.Location);
+    row->SetPersistentID(info.PersistentID);
+    return row;
+}
+
 int CReportRows::FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget* tree, int mode,
                                  int checkState, int userValue, bool handled)
 {
@@ -91,20 +111,9 @@ int CReportRows::FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget* 
     const std::optional<MusicInfo> info = Shown(link, track);
     if (!info)
         return -1;
-    auto* row = new CTreeItem();
-    row->SetMusicData(track, kind);
     // Every page, the missing files included, shows the check box its song's exclusion word
     // gives: without one the user could not keep a song in iTunes, nor remove it.
-    row->setCheckState(0, checkState == Qt::Checked ? Qt::Checked : Qt::Unchecked);
-    row->setText(0, ScreenText(info->Name));
-    row->setToolTip(0, ScreenText(info->Name));
-    QString duration;
-    FormatDuration(info->TotalTime, duration);
-    row->setText(1, duration);
-    row->setText(2, UnknownText(info->Artist, QCoreApplication::translate("CAnalyReport", "Artist")));
-    row->setText(3, UnknownText(info->Album, QCoreApplication::translate("CAnalyReport", "Album")));
-    row->SetLocation(info->Location);
-    row->SetPersistentID(info->PersistentID);
+    CTreeItem* row = NewSongRow(track, kind, *info, checkState, 0);
     row->SetUserValue(userValue);
     const QFont font = RowFont();
     for (int c = 0; c < 4; ++c)

@@ -16,6 +16,7 @@ class CFailedTreeWidget;
 class CListItem;
 class CMusicLink;
 class CMusicObj;
+struct MusicInfo;
 class CReportViews;
 class CRowReaper;
 class CTreeItem;
@@ -80,6 +81,10 @@ public:
     // or a row or cell of it is still unfixed. A song answered already keeps its answer.
     bool NeedsAsking(CMusicObj* track) const;
 
+    // A song's row as every list shows it: its check box, then name, length, artist and album from
+    // nameColumn on, with its location and persistent ID.
+    static CTreeItem* NewSongRow(CMusicObj* track, int kind, const MusicInfo& info, int checkState,
+                                 int nameColumn);
     // A row of track in tree (mode 1 missing, 2 artist, 3 album), placed in the analysis order;
     // its place, or -1 when the song has no record (0 without a link).
     int FillProblemTree(CMusicObj* track, int kind, CFailedTreeWidget* tree, int mode, int checkState,
